@@ -755,6 +755,12 @@ std::optional<CreatorProblem> VLOCampaignCharacterVC::problem() {
 }
 
 platform::foundation::Expected<platform::store::ManagedObject*> VLOCampaignCharacterVC::write() {
+  // Left as opened, a character is not written: a write stores the editor's reading of what was
+  // never entered (empty texts, zero scores and slots) in its place.
+  if (previous != nullptr && subraceText == openedSubraceText_ && sameCharacterValues(values, opened_)) {
+    platform::store::ManagedObject* unchanged = previous;
+    return unchanged;
+  }
   CampaignCharacterValues written = values;
   // An untouched subrace is stored as it was, an empty text included.
   if (subraceText != values.subrace.value_or(""))
@@ -773,6 +779,8 @@ platform::foundation::Expected<platform::store::ManagedObject*> VLOCampaignChara
 void VLOCampaignCharacterVC::loadEdited() {
   values = characterValuesOf(*previous);
   subraceText = values.subrace.value_or("");
+  opened_ = values;
+  openedSubraceText_ = subraceText;
   tempCharacterImage = quorin::Quorin::actions{}.getImageFrom(values.picture);
 }
 

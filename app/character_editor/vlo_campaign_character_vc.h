@@ -167,6 +167,10 @@ private:
   void showEquipmentCard(std::int64_t index);
   void confirmRemoval(NCCPages page, std::int64_t index, const std::string& message);
   void editSlots(std::int64_t level, bool longRest);
+
+  /// The stored character's values and subrace text as opened: left so, it is written not at all.
+  CampaignCharacterValues opened_;
+  std::string openedSubraceText_;
 };
 
 } // namespace velmora

@@ -7,6 +7,9 @@
 #include "alert/quorin_alert.h"
 #include "alert/quorin_alert_button_cell_state.h"
 #include "alert/testing/alert_screen_test_fixture.h"
+#include "app/campaigns/campaign_scenes.h"
+#include "app/campaigns/campaign_storyboard.h"
+#include "app/campaigns/creator/new_create_campaign_vc.h"
 #include "app/character_editor/character_editor_scenes.h"
 #include "app/character_editor/character_editor_storyboard.h"
 #include "app/character_editor/vl_create_class_object.h"
@@ -30,6 +33,7 @@
 #include "pages/vlo_list_pane.h"
 #include "pages/vlo_number_field_pane.h"
 #include "pages/vlo_page.h"
+#include "pages/vlo_page_control.h"
 #include "pages/vlo_pages.h"
 #include "pages/vlo_review_pane.h"
 #include "pages/vlo_stat_pane.h"
@@ -57,6 +61,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -101,6 +106,7 @@ protected:
       : storyboard_(platform::ui::Bundle::registerBundle("test.character.editor")
                         .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
     addCharacterEditorScenes(storyboard_);
+    addCampaignScenes(storyboard_);
     campaign_ = store_.context().insert<Campaign>();
     EXPECT_TRUE(campaign_->setUserDefinedName(std::string("The Sunken Crown")).ok());
     session_ = store_.context().insert<Session>();
@@ -120,6 +126,48 @@ protected:
   }
 
   bool isOpen() { return root().presentedViewController() != nullptr; }
+
+  /// A player added on the new-campaign creator's Players page, the usual way a character is made:
+  /// the creator's gestures, then Save; the stored character.
+  CampaignCharacter* playerMadeOnThePlayersPage(const std::string& name) {
+    using quorin_alert::QuorinAlertButton;
+    auto creator = storyboard_.instantiate(scene::newCampaign);
+    auto navigation = std::make_shared<platform::ui::NavigationController>(creator);
+    navigation->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
+    present(navigation);
+    settle();
+    tap(*platform::ui::findSubview<platform::ui::TextField>(
+        *creator->vloPages->getPageAt(CCampaignPages::name)));
+    type("The Drowned Bell of " + name);
+    auto& pageControl = *platform::ui::findSubview<vlo::VLOPageControl>(*creator->view());
+    const auto turnTo = [&](CCampaignPages::Case shown) {
+      for (int turn = 0; turn < CCampaignPages::kCount && creator->vloPages->currentPage() < shown; ++turn) {
+        tap(*pageControl.rightButton);
+        settle();
+      }
+    };
+    turnTo(CCampaignPages::players);
+    tap("Add");
+    settle();
+    QuorinAlert* player = alertShowing("Create a new player by at least having a name");
+    EXPECT_NE(player, nullptr);
+    if (player == nullptr) return nullptr;
+    tap(*platform::ui::input::findVisibleViewWithText(*player, "Name"));
+    settle();
+    type(name);
+    tapButton(alertShowing("What is your player's name?"), QuorinAlertButton::doubleIconRight);
+    tapButton(player, QuorinAlertButton::doubleIconRight);
+    turnTo(CCampaignPages::review);
+    tap(*platform::ui::input::findVisibleViewWithText(*creator->vloPages->getPageAt(CCampaignPages::review),
+                                                      "Save"));
+    settle();
+    if (root().presentedViewController() != nullptr) root().dismiss(false);
+    settle();
+    for (CampaignCharacter* stored : storedRecords<CampaignCharacter>())
+      if (stored->name() == name) return stored;
+    ADD_FAILURE() << "the campaign creator stored no player " << name;
+    return nullptr;
+  }
 
   void goTo(NCCPages page) {
     editor_->goToPage(std::string(page.rawValue()));
@@ -310,7 +358,9 @@ TEST_F(CharacterEditorTest, EditingAStoredCharacterFillsEveryPageAndBackSavesItI
 }
 
 // Opened and left by its back button with nothing changed, a stored character is stored as it
-// was: no field takes a default for what it left empty, nor a reading of what it held.
+// was: nothing is written, neither a default for what it left empty nor a reading of what it held,
+// whether the character was made by the editor, read loosely or made on the campaign creator's
+// Players page (a name, a colour and an icon, nothing else).
 TEST_F(CharacterEditorTest, LeavingAStoredCharacterUnchangedStoresItAsItWas) {
   CampaignCharacterValues sparse;
   sparse.name = "Nobody";
@@ -322,22 +372,29 @@ TEST_F(CharacterEditorTest, LeavingAStoredCharacterUnchangedStoresItAsItWas) {
   odd.subrace = "";
   CampaignCharacterValues unread = sparse;
   unread.alignment = "Neutral-ish";
+  const auto written = [this](const CampaignCharacterValues& values) {
+    return [this, values] { return *writeCampaignCharacter(nullptr, values, {campaign_, nullptr}); };
+  };
   struct Case {
     const char* name;
-    CampaignCharacterValues values;
+    std::function<CampaignCharacter*()> make;
   };
-  for (const Case& each : {Case{"everything left out", sparse}, Case{"filled", storedMultiClassCharacter()},
-                           Case{"read loosely", odd}, Case{"alignment not read", unread}}) {
+  for (const Case& each :
+       {Case{"everything left out", written(sparse)}, Case{"filled", written(storedMultiClassCharacter())},
+        Case{"read loosely", written(odd)}, Case{"alignment not read", written(unread)},
+        Case{"made on the campaign creator's Players page",
+             [this] { return playerMadeOnThePlayersPage("Mira"); }}}) {
     SCOPED_TRACE(each.name);
-    CampaignCharacter* stored = *writeCampaignCharacter(nullptr, each.values, {campaign_, nullptr});
+    CampaignCharacter* stored = each.make();
+    ASSERT_NE(stored, nullptr);
     ASSERT_TRUE(CoreDataStack::saveContext());
-    const std::string before = testing::storedContents(testing::StoredColumns::attributes);
+    const std::string before = testing::storedContents(testing::StoredColumns::all);
     open(stored);
     settle();
     tap(*navigation_->navigationBar().viewForItem(*editor_->vloPages->back));
     settle();
     EXPECT_FALSE(isOpen());
-    EXPECT_EQ(testing::storedContents(testing::StoredColumns::attributes), before);
+    EXPECT_EQ(testing::storedContents(testing::StoredColumns::all), before);
   }
 }
 

@@ -2975,7 +2975,7 @@ TEST_F(ImportMenuTest, ACampaignFilesTrackerRowsComeBackAsTheTrackerKeptThem) {
   campaign.sessions = std::vector{session};
   openMenu({file("Saturday.quorin", fileOf(campaign))});
   ASSERT_TRUE(shows("You have successfully imported a new campaign\r\n\r\nNobody Knows is not in your "
-                    "compendium: its 2 encounter rows were kept as custom entries."));
+                    "compendium: its 2 encounter rows were kept as custom entries until you import it."));
 
   store_.reopen();
   const auto sessions = testing::storedRecords<Session>();
@@ -3011,7 +3011,8 @@ TEST_F(ImportMenuTest, ACampaignFilesTrackerRowsComeBackAsTheTrackerKeptThem) {
   campaign.sessions->front().encounters->back().participants->push_back(row("Kestrel", "", true, true));
   openMenu({file("Sunday.quorin", fileOf(campaign))});
   ASSERT_TRUE(shows("You have successfully imported a new campaign\r\n\r\nNobody Knows is not in your "
-                    "compendium: its 2 encounter rows were kept as custom entries. The tracker row "
+                    "compendium: its 2 encounter rows were kept as custom entries until you import it. The "
+                    "tracker row "
                     "\"Kestrel\" was marked both a player character and a custom entry: it was kept as a "
                     "custom entry. The encounter row \"Kestrel\" was marked both a player character and a "
                     "custom entry: it was kept as a custom entry."));

@@ -13,6 +13,7 @@
 #include "app/content-codec/codec.h"
 #include "app/content-codec/testing/committed_file.h"
 #include "app/content-file/import/campaign_import.h"
+#include "app/content-file/records/dnd_import_batch.h"
 #include "app/content-file/records/dnd_import_campaign.h"
 #include "app/content-file/records/monster_record.h"
 #include "app/shell/dnd_patch_notes.h"
@@ -20,6 +21,7 @@
 #include "app/shell/main_table_vc.h"
 #include "app/shell/shell_scenes.h"
 #include "app/store/core_data_stack.h"
+#include "app/store/fetches/stored_content_fetches.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/store/velmora_model.h"
@@ -46,6 +48,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -100,11 +103,11 @@ DnDImportCampaign marshCampaign() {
   return campaign;
 }
 
-/// What a row the receiver cannot link to its monster becomes: a custom entry, all else kept.
+/// What a row the receiver cannot link to its monster becomes: a custom entry, all else kept, the
+/// monster's name too, for the monster's import to link it.
 DnDImportInitiativeParticipant asCustomEntry(DnDImportInitiativeParticipant row) {
   row.isCustom = true;
   row.isCustomMonster = false;
-  row.npc.clear();
   return row;
 }
 
@@ -291,7 +294,8 @@ TEST_F(CampaignSharing, RowsOfAMonsterTheReceiverLacksArriveAsCustomEntriesAndTh
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(lastAlertText(),
             "You have successfully imported a new campaign\r\n\r\nBog Hag is not in your "
-            "compendium: its 2 tracker rows and 1 encounter row were kept as custom entries.");
+            "compendium: its 2 tracker rows and 1 encounter row were kept as custom entries until you "
+            "import it.");
 
   receiver_->reopen();
   const auto sessions = testing::storedRecords<Session>();
@@ -387,7 +391,7 @@ TEST_F(CampaignSharing, AScreensHomeMadeTileFindsTheReceiversOwnOrIsNamedAsLeftB
       {"the receiver has the tile", " ash weather ", "You have successfully imported a new campaign"},
       {"the receiver lacks it", std::nullopt,
        "You have successfully imported a new campaign\r\n\r\nThe DM screen's tile \"Ash Weather\" (Roll "
-       "table) is not one of your own tiles, so the screen was imported without it."},
+       "table) is not one of your own tiles yet: it takes its place on the screen once you import it."},
   };
   const DnDImportCampaign sent = ashlands([](DnDImportCampaign& campaign) {
     campaign.screen = DnDImportScreen{
@@ -441,6 +445,72 @@ TEST_F(CampaignSharing, ACustomTrackerEntryArrivesAsACustomEntryWithoutAWord) {
   EXPECT_TRUE(rows.front()->isCustom());
   EXPECT_FALSE(rows.front()->isPC());
   EXPECT_EQ(rows.front()->customMonster(), nullptr);
+}
+
+// A campaign shared before the batch that holds its home-made monster and its screen's tile: the
+// message says they arrive once imported, and the batch imported afterwards through the import
+// menu puts the tile on the campaign's screen and makes the stand-ins the monster's rows again,
+// each with its own numbers.
+TEST_F(CampaignSharing, TheMonsterAndTileACampaignLackedAreLinkedOnceTheirBatchIsImported) {
+  DnDImportCampaign sent = marshCampaign();
+  sent.type = "custom";
+  sent.screen = DnDImportScreen{
+      std::vector{DnDImportScreenOption{true, false, true, "Ash Weather", 0, "rollTable", "rollTable"}},
+      std::nullopt};
+  receive(sent, {.makerBefore = [] { storeRollTable("Ash Weather"); }});
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(lastAlertText(),
+            "You have successfully imported a new campaign\r\n\r\nBog Hag is not in your compendium: its 2 "
+            "tracker rows and 1 encounter row were kept as custom entries until you import it.\r\n\r\nThe DM "
+            "screen's tile \"Ash Weather\" (Roll table) is not one of your own tiles yet: it takes its place "
+            "on the screen once you import it.");
+  closeScreens();
+
+  DnDImportBatch batch;
+  auto hag =
+      record::decodeFile<DnDImportCustomMonster>(record::testing::corpusFile("customMonster-blank.json"));
+  ASSERT_TRUE(hag);
+  hag->name = "bog hag";
+  batch.monsters = std::vector{*hag};
+  auto weather =
+      record::decodeFile<DnDImportRollTableDMTile>(record::testing::corpusFile("rollTableDMS-blank.json"));
+  ASSERT_TRUE(weather);
+  weather->name = "Ash Weather";
+  batch.rollTables = std::vector{*weather};
+  const fs::path batchFile = fs::path(shared_.path().toStdString()) / "Marsh batch.quorin";
+  std::ofstream(batchFile, std::ios::binary) << record::encodeFile(batch);
+  openHome();
+  const auto address = platform::services::fileUrlForArgument(batchFile.string(), "/");
+  ASSERT_TRUE(address);
+  ASSERT_TRUE(openIncomingFile(window(), mainStoryboard(), *address, {true}));
+  settle();
+  tap("Import All");
+  settle();
+  tap("Yes");
+  settle(3);
+  ASSERT_NE(openStoredCampaign(), nullptr);
+  tapAction("🗺 DM Screen");
+  EXPECT_TRUE(shows("Ash Weather")) << "the tile in its place on the campaign's screen";
+  closeScreens();
+  receiver_->reopen();
+  ASSERT_EQ(getCustomMonsters().size(), 1U);
+  CustomPMonster* storedHag = getCustomMonsters().front();
+  const auto sessions = testing::storedRecords<Session>();
+  ASSERT_EQ(sessions.size(), 1U);
+  const auto& sentRows = *sent.sessions->front().initiativeParticipants;
+  auto linked = rowsByName(sessions.front()->initiativeParticipants());
+  EXPECT_EQ(linked.at("Bog Hag 1"), sentRows[0]) << "the monster's row again, its numbers kept";
+  EXPECT_EQ(linked.at("Bog Hag 2"), sentRows[1]);
+  EXPECT_EQ(linked.at("Goblin 1"), sentRows[2]);
+  for (const CDInitiativeParticipant* row : sessions.front()->initiativeParticipants())
+    EXPECT_EQ(row->customMonster(), row->npc() == "Bog Hag" ? storedHag : nullptr)
+        << row->name().value_or("");
+  const auto encounters = sessions.front()->encounters();
+  ASSERT_EQ(encounters.size(), 1U);
+  const auto reeds = rowsByName(encounters.front()->participants());
+  EXPECT_EQ(reeds.at("Bog Hag"), sent.sessions->front().encounters->front().participants->front());
+  for (const CDInitiativeParticipant* row : encounters.front()->participants())
+    EXPECT_EQ(row->customMonster(), row->npc() == "Bog Hag" ? storedHag : nullptr);
 }
 
 } // namespace

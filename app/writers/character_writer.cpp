@@ -7,8 +7,10 @@
 #include "app/universal/stored/content_flag_records.h"
 #include "app/writers/monster_writer.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace velmora {
@@ -175,6 +177,35 @@ CharacterSlotCounts slotList(const std::array<std::int64_t, kCharacterSlotLevels
   return CharacterSlotCounts(counts.begin(), counts.end());
 }
 
+auto classKey(const CampaignCharacterClassEntry& entry) {
+  return std::tie(entry.name, entry.level, entry.subclass);
+}
+
+auto spellKey(const UVLSpell& spell) {
+  return std::pair{spellReferenceName(spell), spell.isCustom};
+}
+
+auto equipmentKey(const UVLEquipment& equipment) {
+  return std::pair{equipment.name(), isCustomEquipment(equipment)};
+}
+
+std::string actionKey(const quorin::VLMonsterAction& action) {
+  return action.readable();
+}
+
+template <class Item, class Key>
+bool sameLists(const std::vector<Item>& lhs, const std::vector<Item>& rhs, Key key) {
+  return std::ranges::equal(lhs, rhs, {}, key, key);
+}
+
+auto scalars(const CampaignCharacterValues& values) {
+  return std::tie(values.name, values.playerName, values.initiative, values.ac, values.hp,
+                  values.passivePerception, values.inspiration, values.race, values.subrace,
+                  values.background, values.stats, values.skills, values.savingThrows, values.alignment,
+                  values.longRestSlots, values.shortRestSlots, values.longRestTotals, values.shortRestTotals,
+                  values.picture, values.additionalNotes, values.colorIndex, values.iconIndex);
+}
+
 } // namespace
 
 Status checkCharacterNumbers(const CampaignCharacterValues& values) {
@@ -273,6 +304,13 @@ CampaignCharacterValues characterValuesOf(const CampaignCharacter& character) {
   values.colorIndex = character.colorIndex();
   values.iconIndex = character.iconIndex();
   return values;
+}
+
+bool sameCharacterValues(const CampaignCharacterValues& lhs, const CampaignCharacterValues& rhs) {
+  return scalars(lhs) == scalars(rhs) && sameLists(lhs.classes, rhs.classes, classKey) &&
+         sameLists(lhs.spells, rhs.spells, spellKey) &&
+         sameLists(lhs.equipment, rhs.equipment, equipmentKey) &&
+         sameLists(lhs.actions, rhs.actions, actionKey);
 }
 
 } // namespace velmora

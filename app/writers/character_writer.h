@@ -88,4 +88,8 @@ writeCampaignCharacter(CampaignCharacter* target, const CampaignCharacterValues&
 /// The stored character as working values: fields never entered come back as none.
 CampaignCharacterValues characterValuesOf(const CampaignCharacter& character);
 
+/// True when writing either would store the same character: spells and equipment by what their
+/// references name, actions by their text.
+bool sameCharacterValues(const CampaignCharacterValues& lhs, const CampaignCharacterValues& rhs);
+
 } // namespace velmora

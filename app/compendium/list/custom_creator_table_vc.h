@@ -206,6 +206,9 @@ public:
 
   // Export.
   void exportButtonPressed();
+  /// The user's own creations among the items shown; where nothing narrows the list (its guide or
+  /// folder rows), all of the kind's, those the EXPORT row offers.
+  UVLObjectList exportButtonObjects() const;
   /// Writes `objects` as one batch file and shares it; reports a failure itself.
   void exportObjects(const UVLObjectList& objects);
   void showBatchExportPicker(bool includeAll);

@@ -51,10 +51,16 @@ UVLObjectList chosenObjects(const quorin::VLSearchAlert& picker, const UVLObject
 
 } // namespace
 
+UVLObjectList CustomCreatorTableVC::exportButtonObjects() const {
+  if (const UVLObjectList* shown = shownObjects()) return ownCreations(*shown);
+  // The guide and folder rows stand for the whole list: its own creations are what it shows.
+  return type == DnDCompendiumTypes::compendium ? compendiumBatchExportObjects(objects, false)
+                                                : batchExportObjects(objects, false);
+}
+
 void CustomCreatorTableVC::exportButtonPressed() {
-  const UVLObjectList* shown = shownObjects();
   // The objects are fixed now: later changes of the list do not change what is exported.
-  const UVLObjectList kept = ownCreations(shown != nullptr ? *shown : UVLObjectList{});
+  const UVLObjectList kept = exportButtonObjects();
   if (kept.empty())
     return showMessage("Empty",
                        "You have no valid objects to export. Please adjust your filter/search term.");

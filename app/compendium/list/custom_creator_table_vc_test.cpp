@@ -196,6 +196,32 @@ protected:
     return DnDImporter::parseBatch(std::string(std::istreambuf_iterator<char>(in), {})).record;
   }
 
+  /// A spell, a stand-alone feature, a feat and a class with a feature of its own, all stored.
+  void storeACreationOfEachKindOfTheWholeCompendium() {
+    storeSpell("Quiet Bolt");
+    EXPECT_NE(testing::insertFeature("Salt Blessing", "leveledFeature", 3), nullptr);
+    EXPECT_NE(testing::insertFeature("Tidecaller", "feat"), nullptr);
+    auto* warden = store_.context().insert<CustomPClass>();
+    ASSERT_TRUE(warden->setName(std::string("Tidewarden")).ok());
+    ASSERT_TRUE(warden->addToFeatures(testing::insertFeature("Tide Sense", "leveledFeature", 1)).ok());
+    ASSERT_TRUE(CoreDataStack::saveContext());
+  }
+
+  /// The file shared into `folder` carries the four: the class's own feature goes with its class.
+  static void expectEachKindOfTheWholeCompendiumSharedIn(const std::filesystem::path& folder) {
+    const std::optional<DnDImportBatch> shared = sharedBatchIn(folder);
+    ASSERT_TRUE(shared);
+    std::vector<std::string> feats;
+    for (const DnDImportCustomFeature& feat : shared->feats)
+      feats.push_back(feat.name);
+    std::ranges::sort(feats);
+    EXPECT_EQ(feats, (std::vector<std::string>{"Salt Blessing", "Tidecaller"}));
+    ASSERT_EQ(shared->classes.size(), 1U);
+    EXPECT_EQ(shared->classes.front().name, "Tidewarden");
+    ASSERT_EQ(shared->spells.size(), 1U);
+    EXPECT_EQ(shared->spells.front().name, "Quiet Bolt");
+  }
+
   UVLObjectPtr findObject(const std::string& name) {
     for (const UVLObjectPtr& object : list_->allObjects)
       if (object->name() == name) return object;
@@ -1316,13 +1342,8 @@ TEST_F(CompendiumListTest, ExportWritesTheBatchBesideTheListAndSharesIt) {
 // user made: the stand-alone features are among the picker's rows, counted in its question and in
 // the file's feats. A class's own feature goes with its class.
 TEST_F(CompendiumListTest, ExportAllOfTheWholeCompendiumCarriesTheStandAloneFeaturesToo) {
-  storeSpell("Quiet Bolt");
-  EXPECT_NE(testing::insertFeature("Salt Blessing", "leveledFeature", 3), nullptr);
-  EXPECT_NE(testing::insertFeature("Tidecaller", "feat"), nullptr);
-  auto* warden = store_.context().insert<CustomPClass>();
-  ASSERT_TRUE(warden->setName(std::string("Tidewarden")).ok());
-  ASSERT_TRUE(warden->addToFeatures(testing::insertFeature("Tide Sense", "leveledFeature", 1)).ok());
-  ASSERT_TRUE(CoreDataStack::saveContext());
+  storeACreationOfEachKindOfTheWholeCompendium();
+  ASSERT_FALSE(HasFatalFailure());
   const auto dialogs = std::make_shared<platform::services::testing::ScriptedFileDialogs>();
   platform::services::ScopedFileDialogs scopedDialogs(dialogs);
   dialogs->folderAnswer = store_.folder() / "shared";
@@ -1344,15 +1365,32 @@ TEST_F(CompendiumListTest, ExportAllOfTheWholeCompendiumCarriesTheStandAloneFeat
   ASSERT_FALSE(list.loader->isLoading());
   EXPECT_FALSE(shows("Batch Failed"));
 
-  const std::optional<DnDImportBatch> shared = sharedBatchIn(*dialogs->folderAnswer);
-  ASSERT_TRUE(shared);
-  std::vector<std::string> feats;
-  for (const DnDImportCustomFeature& feat : shared->feats)
-    feats.push_back(feat.name);
-  std::ranges::sort(feats);
-  EXPECT_EQ(feats, (std::vector<std::string>{"Salt Blessing", "Tidecaller"}));
-  ASSERT_EQ(shared->classes.size(), 1U);
-  EXPECT_EQ(shared->classes.front().name, "Tidewarden");
+  expectEachKindOfTheWholeCompendiumSharedIn(*dialogs->folderAnswer);
+}
+
+// With nothing typed, the export button exports what the list's guide rows, and its folder rows,
+// stand for: every creation of the user, as the EXPORT row offers them, stand-alone features too.
+TEST_F(CompendiumListTest, TheExportButtonWithNothingTypedExportsEveryCreationTheExportRowOffers) {
+  storeACreationOfEachKindOfTheWholeCompendium();
+  ASSERT_FALSE(HasFatalFailure());
+  const auto dialogs = std::make_shared<platform::services::testing::ScriptedFileDialogs>();
+  platform::services::ScopedFileDialogs scopedDialogs(dialogs);
+  CustomCreatorTableVC& list = openList();
+  // The same four as the EXPORT row's Export All.
+  for (const char* rows : {"guide", "folder"}) {
+    SCOPED_TRACE(rows);
+    if (rows == std::string("folder")) showFolders();
+    dialogs->folderAnswer = store_.folder() / (std::string("shared from the ") + rows + " rows");
+    std::filesystem::create_directories(*dialogs->folderAnswer);
+    tap(*list.exportButton);
+    settle();
+    ASSERT_TRUE(shows("Would you like to export the following 4 compendium item(s)?"));
+    tap("Yes");
+    settle();
+    platform::ui::input::waitForOutsideWork([&] { return !list.loader->isLoading(); }, 60);
+    ASSERT_FALSE(list.loader->isLoading());
+    expectEachKindOfTheWholeCompendiumSharedIn(*dialogs->folderAnswer);
+  }
 }
 
 // Once the batch is shared, the list says what content files have no place for: here the firearm

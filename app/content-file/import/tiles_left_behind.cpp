@@ -25,9 +25,9 @@ std::string TilesLeftBehind::message() const {
   if (count_ > named_.size()) named.push_back(quorin::countText(count_ - named_.size()) + " more");
   if (count_ == 1)
     return "The DM screen's tile " + named.front() +
-           " is not one of your own tiles, so the screen was imported without it.";
+           " is not one of your own tiles yet: it takes its place on the screen once you import it.";
   return "The DM screen's tiles " + quorin::listedWithAnd(named) +
-         " are not among your own tiles, so the screen was imported without them.";
+         " are not among your own tiles yet: they take their places on the screen once you import them.";
 }
 
 } // namespace velmora

@@ -2,7 +2,8 @@
 
 // The user's own tiles that a shared DM screen names and the receiving store does not hold. A
 // file's option carries only its tile's name and kind, so such an option stays without its tile,
-// which the screen leaves out; this tally names them for the message that closes the import.
+// which the screen leaves out until a batch stores it; this tally names them for the message that
+// closes the import.
 
 #include <cstddef>
 #include <string>

@@ -1,16 +1,19 @@
 #include "app/content-file/records/dnd_import_initiative_participant.h"
 
 #include "app/store/velmora_model.h"
+#include "app/store/view_context.h"
 #include "app/universal/monsters/monster_lists.h"
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/writers/content_writer.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
+#include "platform/store/fetch_request.h"
 #include "platform/store/object_context.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <unordered_set>
 
 namespace velmora {
 
@@ -122,11 +125,11 @@ Status checkParticipants(const std::vector<DnDImportInitiativeParticipant>& reco
 namespace {
 
 /// A row that fights on as a custom entry (its monster not at hand, or none named), keeping its name
-/// and numbers.
+/// and numbers, and the name of the monster it stands in for, whose import links it
+/// (`linkStandInsToTheirMonsters`).
 DnDImportInitiativeParticipant standInEntry(DnDImportInitiativeParticipant row) {
   row.isCustom = true;
   row.isCustomMonster = false;
-  row.npc.clear();
   return row;
 }
 
@@ -176,6 +179,7 @@ insertParticipants(const std::vector<DnDImportInitiativeParticipant>& records,
     }
     if (namesNoMonster(record)) {
       customEntries.push_back({standInEntry(record), nullptr});
+      customEntries.back().record.npc.clear();
       continue;
     }
     // A monster the receiver lacks leaves its row to fight on as a custom entry.
@@ -213,6 +217,38 @@ insertParticipants(const std::vector<DnDImportInitiativeParticipant>& records,
   for (const std::string& name : flaggedTwice)
     standIns.keepAsCustomEntry(name, row);
   return stored;
+}
+
+Status linkStandInsToTheirMonsters(const std::vector<std::string>& arrived) {
+  if (arrived.empty()) return {};
+  // Matched as `monstersNamed` matches them.
+  std::unordered_set<std::string> arrivedNames;
+  for (const std::string& name : arrived)
+    arrivedNames.insert(platform::foundation::lowercased(name));
+  platform::store::FetchRequest request{std::string(CDInitiativeParticipant::entityName())};
+  request.predicate = platform::store::Predicate::format("isCustom == %@ AND isPC == %@", {true, false});
+  auto rows = viewContext().fetch<CDInitiativeParticipant>(request);
+  if (!rows) return std::move(rows).error();
+  std::erase_if(*rows, [&arrivedNames](const CDInitiativeParticipant* row) {
+    const std::string monster = row->npc().value_or("");
+    return row->customMonster() != nullptr ||
+           platform::foundation::trimmingWhitespaceAndNewlines(monster).empty() ||
+           !arrivedNames.contains(platform::foundation::lowercased(monster));
+  });
+  if (rows->empty()) return {};
+  std::vector<std::string> names;
+  for (const CDInitiativeParticipant* row : *rows)
+    names.push_back(row->npc().value_or(""));
+  const UVLMonsterList found = monstersNamed(names);
+  for (std::size_t index = 0; index < rows->size(); ++index) {
+    if (!found[index]) continue;
+    CDInitiativeParticipant& row = *(*rows)[index];
+    const UVLMonster& monster = *found[index];
+    for (Status linked : {row.setIsCustom(false), row.setIsCustomMonster(monster.isCustom),
+                          row.setCustomMonster(monster.isCustom ? monster.customMonster : nullptr)})
+      if (!linked) return linked;
+  }
+  return {};
 }
 
 bool operator==(const DnDImportInitiativeParticipant& lhs, const DnDImportInitiativeParticipant& rhs) {

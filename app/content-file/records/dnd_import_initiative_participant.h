@@ -62,15 +62,20 @@ struct DnDImportInitiativeParticipant {
 /// monsters, player characters, custom entries, each group in file order. A monster row is linked
 /// to the monster its `npc` names (letter case aside; a home-made one through `customMonster`); a
 /// monster row whose monster is not at hand is kept as a custom entry with its name and numbers,
-/// among the custom entries, and counted in `standIns` as a `row`. A row flagged neither whose `npc`
-/// is blank names no monster: it is a custom entry, flagged so, and counted nowhere. A row that is
-/// both a player character and a custom entry is kept as a custom entry and named in `standIns`. A
-/// number that
-/// does not fit refuses the list, naming the field, and nothing is left behind.
+/// among the custom entries with the monster's name, and counted in `standIns` as a `row`. A row
+/// flagged neither whose `npc` is blank names no monster: it is a custom entry, flagged so, and
+/// counted nowhere. A row that is both a player character and a custom entry is kept as a custom
+/// entry and named in `standIns`. A number that does not fit refuses the list, naming the field,
+/// and nothing is left behind.
 platform::foundation::Expected<std::vector<CDInitiativeParticipant*>>
 insertParticipants(const std::vector<DnDImportInitiativeParticipant>& records,
                    platform::store::ObjectContext& context, MonsterStandIns& standIns,
                    MonsterStandIns::Row row);
+/// Links each stored custom entry that stands in for one of the `arrived` monsters (its `npc` names
+/// it, letter case aside), not at hand when the row was made, to that monster once it is stored: the
+/// row becomes the monster's, its numbers kept. The store's refusal of the read or a link; saves
+/// nothing.
+platform::foundation::Status linkStandInsToTheirMonsters(const std::vector<std::string>& arrived);
 /// The numbers `insertParticipants` refuses, checked without making anything.
 platform::foundation::Status checkParticipants(const std::vector<DnDImportInitiativeParticipant>& records);
 

@@ -48,7 +48,8 @@ std::string MonsterStandIns::message() const {
     if (!message.empty()) message += " ";
     message += quorin::nameInMessage(monster.name) + " is not in your compendium: its " + rows.front() +
                (rows.size() > 1 ? " and " + rows.back() : "") +
-               (one ? " was kept as a custom entry." : " were kept as custom entries.");
+               (one ? " was kept as a custom entry" : " were kept as custom entries") +
+               " until you import it.";
   }
   for (const auto& [row, kind] :
        {std::pair{Row::tracker, "tracker"}, std::pair{Row::encounter, "encounter"}}) {

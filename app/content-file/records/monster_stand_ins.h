@@ -1,7 +1,8 @@
 #pragma once
 
 // Tracker rows of a content file whose monster the receiving compendium does not hold. Such a row
-// is kept as a custom entry with its own name and numbers; this tally says, per monster, how many
+// is kept as a custom entry with its own name and numbers until the monster is imported; this
+// tally says, per monster, how many
 // rows stood in for it, for the message that closes the import. So are rows the file flags both a
 // player character and a custom entry, which the tally names.
 
@@ -26,8 +27,8 @@ public:
   void keepAsCustomEntry(std::string_view name, Row row);
   bool empty() const { return missing_.empty() && doublyFlagged_.empty(); }
   /// One sentence per monster, in the order first met: "Bog Hag is not in your compendium: its 2
-  /// tracker rows and 1 encounter row were kept as custom entries."; then one per kind of row for
-  /// the rows flagged twice, naming them; empty when none stood in.
+  /// tracker rows and 1 encounter row were kept as custom entries until you import it."; then one
+  /// per kind of row for the rows flagged twice, naming them; empty when none stood in.
   std::string message() const;
 
 private:

@@ -21,16 +21,18 @@ TEST(MonsterStandIns, EachMissingMonsterIsToldOnceWithItsRowsCounted) {
   const Case cases[] = {
       {{}, ""},
       {{{"Bog Hag", Row::tracker}},
-       "Bog Hag is not in your compendium: its 1 tracker row was kept as a custom entry."},
+       "Bog Hag is not in your compendium: its 1 tracker row was kept as a custom entry until you import "
+       "it."},
       {{{"Bog Hag", Row::encounter}, {"Bog Hag", Row::encounter}},
-       "Bog Hag is not in your compendium: its 2 encounter rows were kept as custom entries."},
+       "Bog Hag is not in your compendium: its 2 encounter rows were kept as custom entries until you import "
+       "it."},
       {{{"Bog Hag", Row::encounter}, {"BOG HAG", Row::tracker}, {"bog hag", Row::tracker}},
        "Bog Hag is not in your compendium: its 2 tracker rows and 1 encounter row were kept as custom "
-       "entries."},
+       "entries until you import it."},
       {{{"Bog Hag", Row::tracker}, {"Marsh Troll", Row::encounter}},
-       "Bog Hag is not in your compendium: its 1 tracker row was kept as a custom entry. Marsh Troll is not "
-       "in "
-       "your compendium: its 1 encounter row was kept as a custom entry."},
+       "Bog Hag is not in your compendium: its 1 tracker row was kept as a custom entry until you import "
+       "it. Marsh Troll is not in your compendium: its 1 encounter row was kept as a custom entry until "
+       "you import it."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -51,7 +53,8 @@ TEST(MonsterStandIns, RowsFlaggedBothACharacterAndACustomEntryAreNamedAfterTheMo
   standIns.keepAsCustomEntry("Mira", Row::tracker);
   EXPECT_EQ(
       standIns.message(),
-      "Bog Hag is not in your compendium: its 1 tracker row was kept as a custom entry. The tracker rows "
+      "Bog Hag is not in your compendium: its 1 tracker row was kept as a custom entry until you import "
+      "it. The tracker rows "
       "\"Tor\", \"Mira\" were marked both a player character and a custom entry: they were kept as custom "
       "entries. The encounter row \"Mira\" was marked both a player character and a custom entry: it was "
       "kept as a custom entry.");

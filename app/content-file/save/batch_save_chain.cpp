@@ -1,14 +1,17 @@
 #include "app/content-file/save/batch_save_chain.h"
 
 #include "app/content-file/import/batch/batch_lists.h"
+#include "app/content-file/records/dnd_import_initiative_participant.h"
 #include "app/content-file/save/home_made_kinds.h"
 #include "app/content-file/save/tile_kinds.h"
+#include "app/services/dm_screens/dm_screen_store.h"
 #include "app/store/core_data_stack.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -70,6 +73,12 @@ const std::vector<BatchSaveStep> steps{
      savingList<T::compendiumGroup, &D::compendiumGroups>(saveCompendiumGroups)},
 };
 
+/// What a batch brings that shared campaigns may lack: its monsters' names and its tiles.
+struct ArrivingContent {
+  std::vector<std::string> monsters;
+  std::vector<NamedUserTile> tiles;
+};
+
 struct KindResult {
   const BatchSaveStep* step;
   ImportResult result;
@@ -86,11 +95,61 @@ struct ChainRun {
   platform::foundation::Status saved;
   /// The result, made on a turn before the one that gives it.
   std::optional<ImportResult> summary;
+  /// The monsters and tiles the batch holds, which rows and screens shared before may stand in for.
+  ArrivingContent arriving;
 };
+
+template <class Records>
+void addNames(std::vector<std::string>& names, const std::optional<Records>& records) {
+  for (const auto& record : records.value_or(Records{}))
+    names.push_back(record.name);
+}
+
+template <class Records>
+void addTiles(std::vector<NamedUserTile>& tiles, UVLType kind, const std::optional<Records>& records) {
+  for (const auto& record : records.value_or(Records{}))
+    tiles.push_back({kind, record.name});
+}
+
+ArrivingContent arrivingContent(const DnDImportBatch& batch) {
+  ArrivingContent arriving;
+  addNames(arriving.monsters, batch.monsters);
+  addTiles(arriving.tiles, UVLType::informationTable, batch.informationTables);
+  addTiles(arriving.tiles, UVLType::rollTable, batch.rollTables);
+  addTiles(arriving.tiles, UVLType::simpleText, batch.simpleTexts);
+  addTiles(arriving.tiles, UVLType::scrollableImage, batch.scrollableImages);
+  addTiles(arriving.tiles, UVLType::dropdownGlossary, batch.glossaryDropdowns);
+  addTiles(arriving.tiles, UVLType::compendiumGroup, batch.compendiumGroups);
+  return arriving;
+}
+
+std::pair<int, int> markedLines(std::string_view text);
+
+/// Whether the batch stored or updated a record of a kind that `arriving` names.
+bool storedArrivingContent(const ChainRun& run) {
+  return std::ranges::any_of(run.results, [](const KindResult& kind) {
+    constexpr std::array<UVLType::Case, 7> kArriving{
+        UVLType::monster,         UVLType::informationTable, UVLType::rollTable,      UVLType::simpleText,
+        UVLType::scrollableImage, UVLType::dropdownGlossary, UVLType::compendiumGroup};
+    const bool arrives = std::ranges::find(kArriving, kind.step->kind.value()) != kArriving.end();
+    return arrives && markedLines(kind.result.errorDescription.value_or("")).first > 0;
+  });
+}
+
+/// The tracker rows and screen options that a shared campaign or session kept in the place of the
+/// batch's monsters and tiles, then not stored, linked to them in the batch's one save.
+void completeCampaigns(ChainRun& run) {
+  if (run.save->stopped() || !storedArrivingContent(run)) return;
+  for (platform::foundation::Status linked : {linkStandInsToTheirMonsters(run.arriving.monsters),
+                                              linkUserTileOptionsToTheirTiles(run.arriving.tiles)})
+    if (!linked) return run.save->stopFor(std::move(linked).error());
+  run.save->stopOnFailedReads();
+}
 
 void runStep(std::shared_ptr<ChainRun> run, std::size_t index);
 
 void startChain(std::shared_ptr<ChainRun> run) {
+  run->arriving = arrivingContent(run->batch);
   run->save = std::make_unique<BatchSave>();
   runStep(std::move(run), 0);
 }
@@ -200,6 +259,7 @@ void endChain(std::shared_ptr<ChainRun> run) {
     return;
   }
   platform::services::MainQueue::main().oneATurn({
+      [run] { completeCampaigns(*run); },
       [run] {
         run->saved = run->save->commit();
         CoreDataStack::persistentContainer().checkpointInBackground();
@@ -237,7 +297,7 @@ void runBatchImport(DnDImportBatch batch, ImportProgress progress, ImportComplet
     return finish(
         ImportResult{false, false, "Empty", "There are no new items to save in this batch.", {}, {}});
   auto run = std::make_shared<ChainRun>(
-      ChainRun{std::move(batch), std::move(progress), std::move(finish), {}, {}, {}, {}});
+      ChainRun{std::move(batch), std::move(progress), std::move(finish), {}, {}, {}, {}, {}});
   startBatchWork(run, [run] { startChain(run); });
 }
 

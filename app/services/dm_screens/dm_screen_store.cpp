@@ -227,6 +227,38 @@ foundation::Expected<bool> UserTilesByName::link(ScreenOption& option) const {
   return true;
 }
 
+namespace {
+
+bool namesNoStoredTile(const ScreenOption& option) {
+  return (option.isCustom() || option.isUserCreated()) && option.customInfoTable() == nullptr &&
+         option.customRollTable() == nullptr && option.customSimpleText() == nullptr &&
+         option.customGlossaryDropdown() == nullptr && option.customScrollableImage() == nullptr &&
+         option.customPDFLocation() == nullptr && option.customCompendiumGroup() == nullptr;
+}
+
+} // namespace
+
+foundation::Status linkUserTileOptionsToTheirTiles(const std::vector<NamedUserTile>& arrived) {
+  if (arrived.empty()) return {};
+  std::unordered_set<std::string> arrivedKeys;
+  for (const NamedUserTile& tile : arrived)
+    arrivedKeys.insert(userTileKey(tile.kind, tile.name));
+  FetchRequest request{std::string(ScreenOption::entityName())};
+  request.predicate = Predicate::format("isCustom == %@ OR isUserCreated == %@", {true, true});
+  auto options = viewContext().fetch<ScreenOption>(request);
+  if (!options) return std::move(options).error();
+  std::erase_if(*options, [&arrivedKeys](const ScreenOption* option) {
+    const std::optional<UVLType> kind = UVLType::getTypeFrom(option->type());
+    return !namesNoStoredTile(*option) || !kind ||
+           !arrivedKeys.contains(userTileKey(*kind, option->name().value_or("")));
+  });
+  if (options->empty()) return {};
+  const UserTilesByName tiles;
+  for (ScreenOption* option : *options)
+    if (auto linked = tiles.link(*option); !linked) return std::move(linked).error();
+  return {};
+}
+
 Screen* getMainScreen() {
   return oneScreen(Predicate::format("isMain == %@", {true}));
 }

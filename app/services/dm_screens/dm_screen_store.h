@@ -9,6 +9,7 @@
 
 #include "app/services/dm_screens/uvl_dm_screen_object.h"
 #include "app/universal/content_kind/dnd_dm_screen_tile_type.h"
+#include "app/universal/content_kind/uvl_type.h"
 #include "app/universal/dm_tiles/uvl_dm_screen_option.h"
 #include "app/universal/forward.h"
 #include "framework/support/match_rule.h"
@@ -100,6 +101,16 @@ public:
 private:
   std::unordered_map<std::string, UVLDMScreenOption> tiles_;
 };
+
+/// A user's tile by its kind and name.
+struct NamedUserTile {
+  UVLType kind;
+  std::string name;
+};
+/// Links each option of the user's own tiles that names one of the `arrived` tiles, lacked by the
+/// store when the option was made (a shared screen's, which keeps its place), to the stored tile of
+/// its kind and name once there; the store's refusal of a read or a link. Saves nothing.
+platform::foundation::Status linkUserTileOptionsToTheirTiles(const std::vector<NamedUserTile>& arrived);
 
 /// A visible option of the user's `tile` on `screen`, with the tile's name and kind and its
 /// entity, at `order` when given. Not saved.

@@ -20,9 +20,11 @@
 // The rest of its entrance (the card sliding in as it fades in, the backdrop darkening), half a
 // second on the real clock, each turn that drew something timed: "slowest_frame_ms" the dearest,
 // "entrance_frame_ms" their mean, "entrance_frames" how many; and what a screen at the window's screen's
-// refresh rate ("refresh_ms") showed of the frames from the first on ("entrance_refreshes_twice",
-// "entrance_frames_unshown", "entrance_refreshes_twice_anywhere", "entrance_frames_unshown_anywhere",
-// "entrance_frames_per_second", as bench/shown_frames.h tells them).
+// refresh rate ("refresh_ms") showed of the frames from the first on, at the worst placing of its
+// refreshes ("entrance_refreshes_twice", "entrance_frames_unshown"), the mean over every placing
+// ("entrance_refreshes_twice_anywhere", "entrance_frames_unshown_anywhere") and the best placing
+// ("entrance_refreshes_twice_best_placed", "entrance_frames_unshown_best_placed"), and
+// "entrance_frames_per_second", as bench/shown_frames.h tells them.
 // slide: "📚 Compendium" tapped and the list left to slide in on the real clock as its data arrives,
 // each frame that drew something timed: "slide_gap_ms" the longest wait between the ends of two
 // frames, from the first frame after the tap to the end of the slide, "slide_frames" how many, and
@@ -182,14 +184,16 @@ double refreshMillis(const QWidget& native) {
 }
 
 // What the screen showed of an animation's frames, ended at `ends`, as "<name>_refreshes_twice",
-// "<name>_frames_unshown", "<name>_refreshes_twice_anywhere", "<name>_frames_unshown_anywhere" and
+// "<name>_frames_unshown", the same with "_anywhere" and with "_best_placed" after them, and
 // "<name>_frames_per_second".
 void printShownFrames(const char* name, const std::vector<double>& ends, const QWidget& native) {
   const bench::ShownFrames shown = bench::shownFrames(ends, refreshMillis(native));
   std::printf("%s_refreshes_twice %d %s_frames_unshown %d %s_refreshes_twice_anywhere %.3f "
-              "%s_frames_unshown_anywhere %.3f %s_frames_per_second %.1f refresh_ms %.3f ",
+              "%s_frames_unshown_anywhere %.3f %s_refreshes_twice_best_placed %d "
+              "%s_frames_unshown_best_placed %d %s_frames_per_second %.1f refresh_ms %.3f ",
               name, shown.refreshesTwice, name, shown.framesUnshown, name, shown.refreshesTwiceAnywhere, name,
-              shown.framesUnshownAnywhere, name, shown.framesPerSecond, refreshMillis(native));
+              shown.framesUnshownAnywhere, name, shown.refreshesTwiceBestPlaced, name,
+              shown.framesUnshownBestPlaced, name, shown.framesPerSecond, refreshMillis(native));
 }
 
 // The ends of the frames that drew something, on the wall clock, each timed as Qt ends its painting

@@ -15,13 +15,13 @@
 // the list can be tapped, taps the search field and types "d" at the quickest finger's pace (goal at
 // 100,000: drawn within 8 ms); the iteration's time is the longest wait. Its run "/100000/1" types
 // the letter one frame after that tap instead, sooner than a finger can: that letter is printed, not
-// held to a goal. The refreshes are those of the screen's rate, placed where they serve the frames
-// best ("_refreshes_twice", and "_frames_unshown", frames drawn over before a refresh showed them),
-// and the means over every placing ("_anywhere" after either), as no screen offscreen tells when
-// it refreshes (bench/shown_frames.h). Each figure is printed as the median of the launches and, with
-// "worst_" before its name, as the worst of them; "launches_over_goal" counts the launches that
-// missed. The data folder is seeded once per size, and launched once, as a game master's later
-// launches find it.
+// held to a goal. The refreshes are those of the screen's rate, as no screen offscreen tells when it
+// refreshes at every placing against the frames: the worst placing ("_refreshes_twice", and
+// "_frames_unshown", frames drawn over before a refresh showed them), the means over every placing
+// ("_anywhere" after either) and the best placing ("_best_placed") (bench/shown_frames.h). Each
+// figure is printed as the median of the launches and, with "worst_" before its name, as the worst
+// of them; "launches_over_goal" counts the launches that missed. The data folder is seeded once per
+// size, and launched once, as a game master's later launches find it.
 // Over the same sizes BM_ListPopAfterLaunch opens the compendium, waits for its own work, then taps its back
 // button and lets the list slide out on the real clock (goal: no wait between two frames of the slide,
 // "pop_gap_ms", over a refresh of the screen and the frames' 2 ms margin, and no turn of the event loop
@@ -59,8 +59,7 @@ namespace {
 
 constexpr double kLetterGoalMs = 8;
 constexpr double kFrameGoalMs = 16.7;
-// Frames are timed by the screen's refresh, each drawn up to this margin before it: a wait between two
-// frames of a refresh and that margin still shows each refresh a new frame.
+// A wait between two frames of a refresh and this margin: a frame the slide out may wait for.
 constexpr double kFramePacingMarginMs = 2;
 // The list size from which the letter typed as soon as the slid-in list can be tapped is held to its goal.
 constexpr int kLetterGoalFrom = 100000;

@@ -62,7 +62,6 @@
 #include <optional>
 #include <string>
 #include <sys/resource.h>
-#include <time.h>
 #include <vector>
 
 namespace {
@@ -136,14 +135,6 @@ std::unique_ptr<BenchStore> storeWithItems() {
   return store;
 }
 
-/// The processor time of this thread in milliseconds: a turn's own work, without the time its
-/// saves wait for the disk or the machine gives to other programs.
-double threadCpuMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 rusage threadUsage() {
   rusage usage{};
   getrusage(RUSAGE_THREAD, &usage);
@@ -194,30 +185,29 @@ struct LongestTurn {
 };
 
 /// Runs the main queue until it is idle; gives its longest turn. Each turn ends where the next
-/// begins, so that the clocks are read once a turn: the import's own figure takes little of them.
+/// begins, so that the clocks are read once a turn, and the processor time is the kernel's usage's
+/// own, read with it: the import's own figure takes little of them.
 LongestTurn drainMainQueue() {
   auto& queue = platform::services::MainQueue::main();
   LongestTurn longest;
   std::size_t turns = 0;
   std::size_t slowestTurn = 0;
   auto start = std::chrono::steady_clock::now();
-  double cpuStart = threadCpuMilliseconds();
   rusage usageStart = threadUsage();
   while (queue.pendingCount() > 0) {
     queue.runDueTasks();
     const auto end = std::chrono::steady_clock::now();
-    const double cpuEnd = threadCpuMilliseconds();
     const rusage usageEnd = threadUsage();
     const double wall = std::chrono::duration<double, std::milli>(end - start).count();
-    longest.cpu = std::max(longest.cpu, cpuEnd - cpuStart);
+    const TurnUsage usage = usageBetween(usageStart, usageEnd, wall);
+    longest.cpu = std::max(longest.cpu, usage.userMs + usage.systemMs);
     if (wall > longest.wall) {
       longest.wall = wall;
-      longest.slowest = usageBetween(usageStart, usageEnd, wall);
+      longest.slowest = usage;
       slowestTurn = turns;
     }
     ++turns;
     start = end;
-    cpuStart = cpuEnd;
     usageStart = usageEnd;
   }
   if (turns > 0) longest.slowest.turnsAfter = turns - slowestTurn - 1;

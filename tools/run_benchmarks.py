@@ -81,8 +81,11 @@ BARS = [
     ("first_list_bench", "BM_FirstLetterAfterLaunch", "worst_drawn_ms", 8),
     ("first_list_bench", "BM_FirstLetterAfterLaunch/(10000|50000)", "ratio", 0.6),
     ("first_list_bench", "BM_FirstCardFromListAfterLaunch", "launches_over_goal", 1),
+    # At the worst placing of the screen's refreshes against the frames, and the mean over every placing.
     ("first_list_bench", "BM_FirstCardFromListAfterLaunch", "worst_entrance_refreshes_twice", 0),
+    ("first_list_bench", "BM_FirstCardFromListAfterLaunch", "worst_entrance_refreshes_twice_anywhere", 0),
     ("first_list_bench", "BM_ListSlideAfterLaunch", "worst_slide_refreshes_twice", 0),
+    ("first_list_bench", "BM_ListSlideAfterLaunch", "worst_slide_refreshes_twice_anywhere", 0),
     ("first_list_bench", "BM_ListSlideAfterLaunch/100000/0", "worst_letter_ms", 8),
     ("first_list_bench", "BM_FirstListBesideABusyProgram", "ready_ratio", 3),
     ("first_list_bench", "BM_FirstListBesideABusyProgram", "letter_ratio", 3),

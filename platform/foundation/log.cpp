@@ -1,6 +1,8 @@
 #include "platform/foundation/log.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdio>
 #include <mutex>
 
@@ -15,6 +17,8 @@ std::mutex& logMutex() {
 
 LogCapture* innermostCapture = nullptr;
 
+constexpr std::size_t kOneWriteLine = 1024;
+
 } // namespace
 
 void log(std::string_view line) {
@@ -23,8 +27,17 @@ void log(std::string_view line) {
     innermostCapture->lines_.emplace_back(line);
     return;
   }
-  std::fwrite(line.data(), 1, line.size(), stderr);
-  std::fputc('\n', stderr);
+  // The console takes each write at once: a line and its break in one write, not two, unless the
+  // line is too long to copy for it (an import logs a line a record).
+  std::array<char, kOneWriteLine + 1> text;
+  if (line.size() <= kOneWriteLine) {
+    std::ranges::copy(line, text.begin());
+    text[line.size()] = '\n';
+    std::fwrite(text.data(), 1, line.size() + 1, stderr);
+  } else {
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputc('\n', stderr);
+  }
   std::fflush(stderr);
 }
 

@@ -151,7 +151,13 @@ void Animator::setClock(AnimationClock* clock) {
 void Animator::startFrames() {
   // A frame under way sets the next one itself, on its grid.
   if (clock_ || inFrame_ || timer_.isActive()) return;
-  timer_.startAt(pacing_.start(FramePacing::Clock::now()));
+  awaitFrame(pacing_.start(FramePacing::Clock::now()));
+}
+
+void Animator::awaitFrame(FramePacing::Clock::time_point due) {
+  if (refreshSignal_ == nullptr) return timer_.startAt(due);
+  timer_.startAt(due + kUnansweredRefreshes * pacing_.refresh());
+  refreshSignal_->askForRefresh();
 }
 
 void Animator::drawFrame() {
@@ -160,7 +166,23 @@ void Animator::drawFrame() {
   inFrame_ = false;
   undrawnSince_ = FrameTimer::Clock::now();
   if (clock_ || (running_.empty() && scheduled_.empty())) return;
-  timer_.startAt(pacing_.next(FramePacing::Clock::now()));
+  awaitFrame(pacing_.next(FramePacing::Clock::now()));
+}
+
+void Animator::setRefreshSignal(RefreshSignal* signal) {
+  if (signal == refreshSignal_) return;
+  refreshSignal_ = signal;
+  pacing_.setRefreshesTold(signal != nullptr);
+  // Frames running wait for the new road from now on.
+  if (!timer_.isActive()) return;
+  timer_.stop();
+  startFrames();
+}
+
+void Animator::refreshed() {
+  // An answer after the frames ended steps nothing.
+  if (clock_ || inFrame_ || !timer_.isActive() || refreshSignal_ == nullptr) return;
+  drawFrame();
 }
 
 double Animator::now() const {
@@ -172,7 +194,7 @@ bool Animator::hasRoomBeforeNextFrame(double seconds) const {
   if (clock_ || !timer_.isActive()) return true;
   const auto work =
       std::chrono::duration_cast<FrameTimer::Clock::duration>(std::chrono::duration<double>(seconds));
-  return FrameTimer::Clock::now() + work <= timer_.due();
+  return FrameTimer::Clock::now() + work <= pacing_.due();
 }
 
 bool Animator::hasUndrawnFrame() const {
@@ -180,10 +202,7 @@ bool Animator::hasUndrawnFrame() const {
 }
 
 void Animator::frameDrawn() {
-  const bool justStepped = hasUndrawnFrame();
   undrawnSince_.reset();
-  // Only the drawing of a frame just stepped times the next one.
-  if (justStepped && timer_.isActive()) timer_.startAt(pacing_.drawn(FramePacing::Clock::now()));
 }
 
 void Animator::willChange(View& view, AnimatedProperty property) {

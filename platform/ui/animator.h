@@ -23,6 +23,7 @@
 #include "platform/ui/forward.h"
 #include "platform/ui/frame_pacing.h"
 #include "platform/ui/frame_timer.h"
+#include "platform/ui/refresh_signal.h"
 
 namespace platform::ui {
 
@@ -117,12 +118,19 @@ public:
   /// come between the step and its picture. A frame no window draws counts for as long as its
   /// drawing would take at most.
   bool hasUndrawnFrame() const;
-  /// Called by a window once it has drawn what changed: the drawing of a frame just stepped times
-  /// the next frame.
+  /// Called by a window once it has drawn what changed: the frame stepped is drawn.
   void frameDrawn();
   /// Times the frames by a screen refreshing `hertz` times a second, that of the key window (60 Hz
   /// until a window tells, and where its platform reports none).
   void setRefreshRate(double hertz) { pacing_.setRefreshRate(hertz); }
+  /// Steps the frames at the refreshes `signal` tells, that of the key window where its platform
+  /// tells them; none (nullptr) times them by the animator's own timer. The signal outlives its use.
+  void setRefreshSignal(RefreshSignal* signal);
+  RefreshSignal* refreshSignal() const { return refreshSignal_; }
+  /// The refresh the signal was asked for came: the frame due is stepped now.
+  void refreshed();
+  /// One refresh of the key window's screen.
+  FramePacing::Clock::duration refreshInterval() const { return pacing_.refresh(); }
   /// The time between two frames on the real clock.
   FramePacing::Clock::duration frameInterval() const { return pacing_.interval(); }
 
@@ -150,6 +158,9 @@ private:
   void setClock(AnimationClock* clock);
   /// Starts the frames on the real clock unless they run already or a clock steps the animations.
   void startFrames();
+  /// Waits for the frame due: for the refresh signal where there is one, with the timer at a few
+  /// refreshes should it not answer (a window no longer shown); else for the timer at the frame's time.
+  void awaitFrame(FramePacing::Clock::time_point due);
   /// A frame of the real clock, then the next one set.
   void drawFrame();
   void tick();
@@ -172,10 +183,14 @@ private:
   std::chrono::steady_clock::time_point epoch_;
   FrameTimer timer_{[this] { drawFrame(); }};
   FramePacing pacing_;
+  RefreshSignal* refreshSignal_ = nullptr;
   bool inFrame_ = false;
   /// Since the last frame stepped on the real clock, until a window draws it.
   std::optional<FrameTimer::Clock::time_point> undrawnSince_;
   static constexpr std::chrono::milliseconds kUndrawnFrameWait{8};
+  /// How many refreshes the frames wait for a refresh signal that does not answer before they step
+  /// on their own.
+  static constexpr int kUnansweredRefreshes = 4;
 };
 
 } // namespace platform::ui

@@ -329,6 +329,41 @@ TEST(AnimatorFrameRoomTest, AFrameSteppedIsUndrawnUntilItsWindowDrawsIt) {
   EXPECT_EQ(staleUndrawn, 0);
 }
 
+// A refresh signal the test answers itself.
+struct AnsweredRefreshSignal : RefreshSignal {
+  int asked = 0;
+  void askForRefresh() override { ++asked; }
+};
+
+// Where the platform tells its screen's refreshes, the frames wait for them: running animations ask
+// the signal once, each answer steps a frame and asks for the next, the frames come a refresh apart
+// and work longer than a refresh finds no room before the next; an answer once the animations are
+// gone steps nothing and asks for nothing. Without a signal, frames come a little sooner than a
+// refresh.
+TEST(AnimatorFrameRoomTest, FramesComeAtTheRefreshesTheSignalTells) {
+  Animator& animator = Animator::shared();
+  AnsweredRefreshSignal signal;
+  animator.setRefreshSignal(&signal);
+  EXPECT_EQ(animator.frameInterval(), animator.refreshInterval());
+  View view(Rect(0, 0, 10, 10));
+  View::animate(10.0, [&] { view.setAlpha(0); });
+  EXPECT_EQ(signal.asked, 1);
+  for (int answer = 1; answer <= 3; ++answer) {
+    animator.refreshed();
+    EXPECT_EQ(signal.asked, answer + 1);
+    EXPECT_TRUE(animator.isAnimating(view));
+  }
+  const double refresh = std::chrono::duration<double>(animator.refreshInterval()).count();
+  EXPECT_FALSE(animator.hasRoomBeforeNextFrame(2 * refresh));
+  view.layer().removeAllAnimations();
+  animator.refreshed(); // the last frame finds nothing to step
+  animator.refreshed();
+  EXPECT_EQ(signal.asked, 4);
+  animator.setRefreshSignal(nullptr);
+  EXPECT_LT(animator.frameInterval(), animator.refreshInterval());
+  QCoreApplication::processEvents();
+}
+
 // While frames run on the real clock, idle work waits once the next frame is due sooner than an
 // idle task takes.
 TEST(AnimatorFrameRoomTest, IdleWorkWaitsWhileTheNextFrameIsDueSoonerThanAnIdleTaskTakes) {

@@ -20,36 +20,24 @@ FramePacing::Clock::duration FramePacing::refreshInterval(double hertz) {
       std::chrono::duration<double>(1 / (believable ? hertz : kUsualRefresh)));
 }
 
-FramePacing::FramePacing(double refreshRate) : interval_(refreshInterval(refreshRate)) {}
+FramePacing::FramePacing(double refreshRate) : refresh_(refreshInterval(refreshRate)) {}
 
 void FramePacing::setRefreshRate(double hertz) {
-  interval_ = refreshInterval(hertz);
+  refresh_ = refreshInterval(hertz);
+}
+
+FramePacing::Clock::duration FramePacing::interval() const {
+  return told_ ? refresh_ : refresh_ - std::min<Clock::duration>(kUntoldRoom, refresh_ / 4);
 }
 
 FramePacing::Clock::time_point FramePacing::start(Clock::time_point now) {
-  due_ = now + interval_;
-  refresh_.reset();
+  due_ = now + interval();
   return due_;
 }
 
 FramePacing::Clock::time_point FramePacing::next(Clock::time_point now) {
-  stepped_ = due_;
-  due_ += interval_;
-  if (refresh_) *refresh_ += interval_;
-  if (due_ <= now) {
-    due_ = now + interval_;
-    refresh_.reset();
-  }
-  return due_;
-}
-
-FramePacing::Clock::time_point FramePacing::drawn(Clock::time_point now) {
-  drawings_[nextDrawing_] =
-      std::clamp<Clock::duration>(now - stepped_, Clock::duration::zero(), longestDrawing());
-  nextDrawing_ = (nextDrawing_ + 1) % drawings_.size();
-  // The run's first frame drawn was drawn just before its refresh.
-  if (!refresh_) refresh_ = now + kMargin + interval_;
-  due_ = *refresh_ - *std::ranges::max_element(drawings_) - kMargin;
+  due_ = told_ ? now + refresh_ : due_ + interval();
+  if (due_ <= now) due_ = now + interval();
   return due_;
 }
 

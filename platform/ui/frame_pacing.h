@@ -1,17 +1,15 @@
 #pragma once
 
-// When the animations' frames come: one a refresh of the screen, each timed to be drawn a margin
-// before its refresh, so that no refresh shows a frame twice and no frame is drawn that no refresh
-// shows. No screen tells the program when it refreshes: the first frame of a run is taken to be
-// drawn that margin before one, and the refreshes after it keep to a grid an interval apart, so
-// that a frame drawn late does not put off the ones after it. A frame begins before its refresh by
-// the longest drawing of the last few frames and the margin: a screen shows a frame once its
-// drawing ends, and a frame that takes longer than the one before would otherwise miss it.
+// When the animations' frames come. Where the platform tells when its screen refreshes (a window's
+// update request answered at the screen's own refresh: the window system's frame callback, a display
+// link), a frame is stepped at each refresh it tells, and the next one is looked for a refresh later.
+// Where none is known, the screen refreshes at a phase the program cannot know: frames then keep to a
+// grid a little shorter than a refresh, so that whatever the phase no refresh comes without a new
+// frame, at the cost of about one frame in ten that no refresh shows. The grid counts from when each
+// frame was due, not from when it was drawn, so that a frame drawn late does not put off the ones
+// after it.
 
-#include <array>
 #include <chrono>
-#include <cstddef>
-#include <optional>
 
 namespace platform::ui {
 
@@ -21,41 +19,35 @@ public:
   /// The refresh of a screen refreshing `hertz` times a second; that of 60 Hz where a platform
   /// reports none, or a rate no screen refreshes at.
   static Clock::duration refreshInterval(double hertz);
-  /// What a frame is timed to be drawn before its refresh by: enough for a frame that draws longer
-  /// than the last few did and whose timer wakes a little late. Together they come to under two
-  /// milliseconds, as when a screen sliding in is drawn for the first time.
-  static constexpr std::chrono::microseconds kMargin{2000};
-  /// How many of the last frames' drawing times the next frame is timed by: the longest of them.
-  static constexpr std::size_t kFramesTimedBy = 4;
+  /// How much sooner than a refresh frames come where no refresh is told: room for a frame that
+  /// draws longer than the one before and a timer that wakes a little late (15 ms frames at 60 Hz),
+  /// but no more than a quarter of a refresh, lest a fast screen get frames far oftener than it shows.
+  static constexpr std::chrono::microseconds kUntoldRoom{1667};
 
   explicit FramePacing(double refreshRate = 60);
   /// Times the frames from the next one on by a screen refreshing `hertz` times a second.
   void setRefreshRate(double hertz);
-  Clock::duration interval() const { return interval_; }
-  /// A frame that took longer than this to draw was held up by something else: it counts as this
-  /// long, lest the frames after it begin far sooner than their refreshes need.
-  Clock::duration longestDrawing() const { return interval_ / 4; }
+  /// Whether the platform tells each refresh of the screen, which then steps the frames.
+  void setRefreshesTold(bool told) { told_ = told; }
+  bool refreshesTold() const { return told_; }
+  /// One refresh of the screen.
+  Clock::duration refresh() const { return refresh_; }
+  /// From one frame to the next: a refresh where refreshes are told, a little less where not.
+  Clock::duration interval() const;
 
   /// The first frame of a run of frames, an interval from `now`.
   Clock::time_point start(Clock::time_point now);
-  /// The frame after the one due, drawn by `now`; a frame late by a whole interval or more begins
+  /// The frame after the one stepped at `now`. Where refreshes are told, the refresh after the one
+  /// that stepped it; else the next on the grid, and a frame late by a whole interval or more begins
   /// the grid again from `now`, as no frame can be drawn in the past.
   Clock::time_point next(Clock::time_point now);
-  /// The frame stepped before the last `next` has been drawn by `now`: the frame after it is moved to
-  /// begin before its refresh by the longest drawing of the last frames and the margin. A drawing
-  /// counts from when its frame was due, so that a timer that wakes a little late does not put the
-  /// grid off.
-  Clock::time_point drawn(Clock::time_point now);
-  /// The refresh the frame due is timed to be drawn by; none until a frame of the run was drawn.
-  std::optional<Clock::time_point> refresh() const { return refresh_; }
+  /// When the next frame is due.
+  Clock::time_point due() const { return due_; }
 
 private:
-  Clock::duration interval_;
+  Clock::duration refresh_;
+  bool told_ = false;
   Clock::time_point due_;
-  std::optional<Clock::time_point> refresh_;
-  Clock::time_point stepped_; ///< when the frame last stepped was due
-  std::array<Clock::duration, kFramesTimedBy> drawings_{};
-  std::size_t nextDrawing_ = 0;
 };
 
 } // namespace platform::ui

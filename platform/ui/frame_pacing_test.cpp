@@ -1,6 +1,7 @@
 #include "platform/ui/frame_pacing.h"
 
 #include <chrono>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -44,149 +45,160 @@ TEST(FramePacingTest, TheIntervalIsTheScreensRefreshOrThatOf60HzWhereItReportsNo
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
     EXPECT_EQ(std::chrono::round<microseconds>(FramePacing::refreshInterval(test.hertz)), test.interval);
-    EXPECT_EQ(FramePacing(test.hertz).interval(), FramePacing::refreshInterval(test.hertz));
+    EXPECT_EQ(FramePacing(test.hertz).refresh(), FramePacing::refreshInterval(test.hertz));
   }
 }
 
-// Frames keep to a grid an interval apart, from the first, whenever each was drawn within its
-// interval; one drawn a whole interval late or more begins the grid again from when it was drawn.
+// Where refreshes are told, frames come a refresh apart; where not, a little sooner, by no more than
+// a quarter of a refresh.
+TEST(FramePacingTest, FramesComeARefreshApartWhereRefreshesAreToldAndALittleSoonerWhereNot) {
+  struct Case {
+    double hertz;
+    microseconds untold;
+  };
+  const std::vector<Case> cases{{60, microseconds{15000}},
+                                {120, microseconds{6666}},
+                                {144, microseconds{5277}},
+                                {240, microseconds{3125}}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::to_string(test.hertz) + " Hz");
+    FramePacing pacing(test.hertz);
+    EXPECT_EQ(std::chrono::round<microseconds>(pacing.interval()), test.untold);
+    pacing.setRefreshesTold(true);
+    EXPECT_EQ(pacing.interval(), pacing.refresh());
+  }
+}
+
+// Untold, frames keep to a grid an interval apart, from the first, whenever each was stepped within
+// its interval; one stepped a whole interval late or more begins the grid again from then. Told, the
+// frame after one is looked for a refresh after the refresh that stepped it.
 TEST(FramePacingTest, FramesKeepToTheirGridUnlessOneIsAWholeIntervalLate) {
-  for (const double hertz : kRefreshRates) {
-    const Clock::duration interval = FramePacing::refreshInterval(hertz);
-    struct Case {
-      std::string what;
-      Clock::duration drawnAfterDue;
-      Clock::duration nextAfterDrawn;
-    };
-    const std::vector<Case> cases{
-        {"on time", microseconds{0}, interval},
-        {"a little late", microseconds{3000}, interval - microseconds{3000}},
-        {"nearly an interval late", interval - microseconds{1}, microseconds{1}},
-        {"an interval late", interval, interval},
-        {"far behind", microseconds{50000}, interval},
-    };
-    for (const Case& test : cases) {
-      SCOPED_TRACE(std::to_string(hertz) + " Hz, " + test.what);
+  for (const bool told : {false, true}) {
+    for (const double hertz : kRefreshRates) {
       FramePacing pacing(hertz);
-      const Clock::time_point begun{};
-      const Clock::time_point first = pacing.start(begun);
-      EXPECT_EQ(first, begun + interval);
-      const Clock::time_point drawn = first + test.drawnAfterDue;
-      EXPECT_EQ(pacing.next(drawn), drawn + test.nextAfterDrawn);
-    }
-  }
-}
-
-// Once a frame is drawn, the next is timed so that, drawn as long as the longest drawing of the
-// last few frames (counted from when each was due), it ends on the grid of the first frame's end:
-// drawings that keep their length keep the grid, and a frame that takes longer than the one before
-// but no longer than a recent one is not drawn late.
-TEST(FramePacingTest, TheNextFrameBeginsSoThatItIsDrawnOnTheGridOfTheFirst) {
-  for (const double hertz : kRefreshRates) {
-    FramePacing pacing(hertz);
-    const Clock::duration interval = pacing.interval();
-    struct Case {
-      std::string what;
-      std::vector<double> drawings; // from each frame's time to its end, in refreshes, the last last
-      Clock::duration timedBy;      // the drawing the next frame is timed by
-    };
-    const std::vector<Case> cases{
-        {"one drawing", {0.12}, partOf(interval, 0.12)},
-        {"the longest of the last frames", {0.18, 0.06, 0.12}, partOf(interval, 0.18)},
-        {"a long drawing forgotten after a few frames",
-         {0.18, 0.06, 0.06, 0.06, 0.12},
-         partOf(interval, 0.12)},
-        {"a frame held up counts as the longest drawing", {1.2}, pacing.longestDrawing()},
-    };
-    for (const Case& test : cases) {
-      SCOPED_TRACE(std::to_string(hertz) + " Hz, " + test.what);
-      pacing = FramePacing(hertz);
-      Clock::time_point due = pacing.start(Clock::time_point{});
-      Clock::time_point firstDrawn;
-      for (std::size_t frame = 0; frame < test.drawings.size(); ++frame) {
-        (void)pacing.next(due); // the frame steps at its time
-        const Clock::time_point drawn = due + partOf(interval, test.drawings[frame]);
-        if (frame == 0) firstDrawn = drawn;
-        due = pacing.drawn(drawn);
+      pacing.setRefreshesTold(told);
+      const Clock::duration interval = pacing.interval();
+      struct Case {
+        std::string what;
+        Clock::duration steppedAfterDue;
+        Clock::duration nextAfterStepped; // untold
+      };
+      const std::vector<Case> cases{
+          {"on time", microseconds{0}, interval},
+          {"a little late", microseconds{3000}, interval - microseconds{3000}},
+          {"nearly an interval late", interval - microseconds{1}, microseconds{1}},
+          {"an interval late", interval, interval},
+          {"far behind", microseconds{50000}, interval},
+      };
+      for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(told ? "told, " : "untold, ") + std::to_string(hertz) + " Hz, " + test.what);
+        const Clock::time_point begun{};
+        const Clock::time_point first = pacing.start(begun);
+        EXPECT_EQ(first, begun + interval);
+        const Clock::time_point stepped = first + test.steppedAfterDue;
+        const Clock::time_point next = pacing.next(stepped);
+        EXPECT_EQ(next, stepped + (told ? pacing.refresh() : test.nextAfterStepped));
+        EXPECT_EQ(pacing.due(), next);
       }
-      const auto frames = static_cast<Clock::rep>(test.drawings.size());
-      EXPECT_EQ(due, firstDrawn + frames * interval - test.timedBy);
     }
   }
 }
 
-// Frames whose drawings keep one length keep the grid, a timer's late waking included.
-TEST(FramePacingTest, DrawingsOfOneLengthKeepTheGrid) {
+// A screen at a phase the frames do not know, on the test's clock: when a refresh comes, and what it
+// shows of the frames drawn so far.
+struct Screen {
+  Clock::duration refresh;
+  Clock::duration phase;
+
+  /// The first refresh at `time` or after it, counted from the clock's start.
+  long refreshShowing(Clock::time_point time) const {
+    const double refreshes = std::chrono::duration<double>(time.time_since_epoch() - phase) / refresh;
+    return std::lround(std::ceil(refreshes));
+  }
+  Clock::time_point at(long refreshIndex) const {
+    return Clock::time_point{} + phase + refreshIndex * refresh;
+  }
+};
+
+struct Shown {
+  int refreshesTwice = 0; // from the refresh of the first frame to that of the last
+  int framesUnshown = 0;  // drawn over before a refresh showed them
+};
+
+Shown shownOf(const Screen& screen, const std::vector<Clock::time_point>& ends) {
+  Shown shown;
+  std::vector<long> showing;
+  for (const Clock::time_point end : ends)
+    showing.push_back(screen.refreshShowing(end));
+  for (std::size_t frame = 1; frame < showing.size(); ++frame) {
+    const long apart = showing[frame] - showing[frame - 1];
+    if (apart == 0) ++shown.framesUnshown;
+    if (apart > 1) shown.refreshesTwice += static_cast<int>(apart - 1);
+  }
+  return shown;
+}
+
+// A second of frames as an animation draws them: each drawing a little different, one of them a
+// screen drawn for the first time, timers waking a little late.
+struct Drawing {
+  double refreshes; // how long the drawing takes, in refreshes
+  microseconds timerLate;
+};
+const std::vector<Drawing> kDrawings{
+    {0.13, microseconds{50}},  {0.12, microseconds{150}}, {0.14, microseconds{80}}, {0.13, microseconds{200}},
+    {0.21, microseconds{120}}, {0.12, microseconds{60}},  {0.16, microseconds{90}}, {0.11, microseconds{200}},
+    {0.13, microseconds{40}},  {0.12, microseconds{110}}, {0.15, microseconds{70}}, {0.12, microseconds{180}},
+};
+constexpr int kPhases = 97;
+
+// Where no refresh is told, whatever the screen's phase against the frames, no refresh during the
+// animation shows a frame twice, and few frames are drawn that no refresh shows.
+TEST(FramePacingTest, UntoldNoRefreshAtAnyPhaseShowsAFrameTwice) {
   for (const double hertz : kRefreshRates) {
-    SCOPED_TRACE(std::to_string(hertz) + " Hz");
     FramePacing pacing(hertz);
-    const Clock::time_point first = pacing.start(Clock::time_point{});
-    Clock::time_point due = first;
-    for (int frame = 1; frame <= 5; ++frame) {
-      (void)pacing.next(due + microseconds{100});
-      due = pacing.drawn(due + partOf(pacing.interval(), 0.15));
-      EXPECT_EQ(due, first + frame * pacing.interval());
+    const Clock::duration refresh = pacing.refresh();
+    // The frames' ends, on the pacing's own timer.
+    std::vector<Clock::time_point> ends;
+    Clock::time_point due = pacing.start(Clock::time_point{} + std::chrono::seconds{1});
+    for (int frame = 0; frame < static_cast<int>(hertz); ++frame) {
+      const Drawing& drawing = kDrawings[static_cast<std::size_t>(frame) % kDrawings.size()];
+      const Clock::time_point stepped = due + drawing.timerLate;
+      ends.push_back(stepped + partOf(refresh, drawing.refreshes));
+      due = pacing.next(stepped);
+    }
+    for (int phase = 0; phase < kPhases; ++phase) {
+      SCOPED_TRACE(std::to_string(hertz) + " Hz, phase " + std::to_string(phase));
+      const Shown shown = shownOf({refresh, refresh * phase / kPhases}, ends);
+      EXPECT_EQ(shown.refreshesTwice, 0);
+      EXPECT_LE(shown.framesUnshown, static_cast<int>(ends.size()) / 4);
     }
   }
 }
 
-// A frame that draws over a millisecond longer than the last few (a screen sliding in, drawn for
-// the first time) and whose timer wakes a little late is still drawn by its refresh.
-TEST(FramePacingTest, AFrameDearerThanTheLastStillComesWithinARefresh) {
+// Where refreshes are told, frames stepped at each refresh the screen tells, whatever its phase, are
+// each shown by the refresh after it: none twice, none unshown; and the next frame is looked for at
+// the next refresh, which is what work between frames leaves room for.
+TEST(FramePacingTest, ToldEachRefreshAtAnyPhaseGetsOneNewFrame) {
   for (const double hertz : kRefreshRates) {
-    SCOPED_TRACE(std::to_string(hertz) + " Hz");
     FramePacing pacing(hertz);
-    Clock::time_point due = pacing.start(Clock::time_point{});
-    for (int frame = 0; frame < 4; ++frame) {
-      (void)pacing.next(due);
-      due = pacing.drawn(due + microseconds{1500});
-    }
-    ASSERT_TRUE(pacing.refresh());
-    const Clock::time_point refresh = *pacing.refresh();
-    (void)pacing.next(due + microseconds{200});
-    const Clock::time_point dearerDrawn = due + microseconds{200} + microseconds{2800};
-    EXPECT_LE(dearerDrawn, refresh);
-  }
-}
-
-// Over half a second of frames as an animation draws them (each drawing a little different, one of
-// them a screen drawn for the first time, timers waking a little late), each refresh of the screen
-// gets one new frame: every frame is drawn by its refresh and after the refresh before it, so that
-// none is shown twice and none is drawn that no refresh shows.
-TEST(FramePacingTest, EachRefreshGetsOneNewFrame) {
-  struct Frame {
-    double drawing; // in refreshes
-    microseconds timerLate;
-  };
-  const std::vector<Frame> frames{
-      {0.13, microseconds{50}},  {0.12, microseconds{150}}, {0.14, microseconds{80}},
-      {0.13, microseconds{200}}, {0.21, microseconds{120}}, {0.12, microseconds{60}},
-      {0.16, microseconds{90}},  {0.11, microseconds{200}}, {0.13, microseconds{40}},
-      {0.12, microseconds{110}}, {0.15, microseconds{70}},  {0.12, microseconds{180}},
-  };
-  for (const double hertz : kRefreshRates) {
-    SCOPED_TRACE(std::to_string(hertz) + " Hz");
-    const auto refreshes = static_cast<std::size_t>(hertz / 2);
-    const auto interval = std::chrono::round<Clock::duration>(std::chrono::duration<double>(1 / hertz));
-    FramePacing pacing(hertz);
-    Clock::time_point due = pacing.start(Clock::time_point{});
-    Clock::time_point firstRefresh; // the refresh of the frame after the first
-    for (std::size_t index = 0; index < refreshes; ++index) {
-      SCOPED_TRACE("frame " + std::to_string(index));
-      const Frame& frame = frames[index % frames.size()];
-      const Clock::time_point stepped = due + frame.timerLate;
-      (void)pacing.next(stepped);
-      const Clock::time_point drawn = stepped + partOf(interval, frame.drawing);
-      if (index > 0) {
-        const Clock::time_point refresh = firstRefresh + static_cast<Clock::rep>(index - 1) * interval;
-        EXPECT_LE(drawn, refresh);
-        EXPECT_GT(drawn, refresh - interval);
+    pacing.setRefreshesTold(true);
+    const Clock::duration refresh = pacing.refresh();
+    for (int phase = 0; phase < kPhases; ++phase) {
+      SCOPED_TRACE(std::to_string(hertz) + " Hz, phase " + std::to_string(phase));
+      const Screen screen{refresh, refresh * phase / kPhases};
+      const Clock::time_point begun = Clock::time_point{} + std::chrono::seconds{1};
+      (void)pacing.start(begun);
+      std::vector<Clock::time_point> ends;
+      // The signal answers at the first refresh after the frames were asked for, then at each one.
+      for (long told = screen.refreshShowing(begun); ends.size() < static_cast<std::size_t>(hertz); ++told) {
+        const Drawing& drawing = kDrawings[ends.size() % kDrawings.size()];
+        const Clock::time_point stepped = screen.at(told) + drawing.timerLate;
+        ends.push_back(stepped + partOf(refresh, drawing.refreshes));
+        EXPECT_EQ(pacing.next(stepped), stepped + refresh);
       }
-      due = pacing.drawn(drawn);
-      if (index == 0) {
-        ASSERT_TRUE(pacing.refresh());
-        firstRefresh = *pacing.refresh();
-      }
+      const Shown shown = shownOf(screen, ends);
+      EXPECT_EQ(shown.refreshesTwice, 0);
+      EXPECT_EQ(shown.framesUnshown, 0);
     }
   }
 }

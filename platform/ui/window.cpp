@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "platform/ui/key_focus.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/view_controller.h"
+#include "platform/ui/window_refresh_signal.h"
 
 namespace platform::ui {
 namespace {
@@ -70,17 +72,27 @@ QSize inPixels(graphics::Size size) {
 class Window::NativeWindow final : public QWidget {
 public:
   explicit NativeWindow(Window& window) : window_(window) {}
+  ~NativeWindow() override {
+    if (refreshSignal_ && Animator::shared().refreshSignal() == refreshSignal_.get())
+      Animator::shared().setRefreshSignal(nullptr);
+  }
+  NativeWindow(const NativeWindow&) = delete;
+  NativeWindow& operator=(const NativeWindow&) = delete;
 
   void afterNextFrame(std::function<void()> task) {
     if (afterNextFrame_.empty()) QCoreApplication::instance()->installEventFilter(this);
     afterNextFrame_.push_back(std::move(task));
   }
 
-  // The animations' frames come at the refresh of the key window's screen; once shown, the window
-  // follows its move to another screen and a change of its screen's rate.
+  // The animations' frames come at the refresh of the key window's screen, at the refreshes its
+  // platform tells where it tells them; once shown, the window follows its move to another screen and
+  // a change of its screen's rate.
   void timeFramesByScreen() {
     QWindow* handle = windowHandle();
     if (handle == nullptr) return;
+    if (!refreshSignal_ && WindowRefreshSignal::platformTellsRefreshes())
+      refreshSignal_ = std::make_unique<WindowRefreshSignal>(*this);
+    Animator::shared().setRefreshSignal(refreshSignal_.get());
     if (!followsScreen_) {
       followsScreen_ = true;
       connect(handle, &QWindow::screenChanged, this, [this](QScreen* screen) { watchRefreshOf(screen); });
@@ -156,6 +168,7 @@ private:
   std::vector<std::function<void()>> afterNextFrame_;
   bool followsScreen_ = false;
   QMetaObject::Connection refreshWatch_;
+  std::unique_ptr<WindowRefreshSignal> refreshSignal_;
 };
 
 Window::Window() : Window(Device::current().screenBounds().size) {}

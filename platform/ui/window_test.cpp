@@ -171,11 +171,11 @@ TEST(Window, TheKeyWindowsScreenTimesTheAnimationsFrames) {
   window.makeKeyAndVisible();
   QScreen* screen = window.nativeWindow().windowHandle()->screen();
   ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(animator.frameInterval(), FramePacing::refreshInterval(screen->refreshRate()));
+  EXPECT_EQ(animator.refreshInterval(), FramePacing::refreshInterval(screen->refreshRate()));
   Q_EMIT screen->refreshRateChanged(144);
-  EXPECT_EQ(animator.frameInterval(), FramePacing::refreshInterval(144));
+  EXPECT_EQ(animator.refreshInterval(), FramePacing::refreshInterval(144));
   Q_EMIT screen->refreshRateChanged(0);
-  EXPECT_EQ(animator.frameInterval(), FramePacing::refreshInterval(60));
+  EXPECT_EQ(animator.refreshInterval(), FramePacing::refreshInterval(60));
   Q_EMIT screen->refreshRateChanged(screen->refreshRate());
 }
 

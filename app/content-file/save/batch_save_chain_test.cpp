@@ -4,8 +4,10 @@
 #include "app/content-file/import/batch/testing/fresh_import_store.h"
 #include "app/content-file/preview/import_preview.h"
 #include "app/content-file/preview/preview_batches.h"
+#include "app/content-file/records/dnd_import_weapon.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/save_observer.h"
+#include "app/store/store_edit.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/universal/features/testing/feature_cache_fixture.h"
@@ -134,6 +136,27 @@ TEST(BatchSaveChain, KindsAreSavedInTheFixedOrderWithALinePerRecordAndTheSummary
   EXPECT_EQ(again.lines.front(), "Spell : updated Fire Lance");
   EXPECT_TRUE(again.result->success);
   EXPECT_EQ(storedCount<CustomPSpell>(), 1u) << "a second import updates, it does not duplicate";
+}
+
+// Of the stored names the import's name rule matches with a record's, the batch updates the first
+// in name order (byte by byte: capitals first), as a save by name finds it, whatever order they were
+// stored in.
+TEST(BatchSaveChain, ARecordUpdatesTheFirstInNameOrderOfTheStoredNamesItMatches) {
+  FreshImportStore fresh;
+  {
+    StoreEdit edit("storing names that match");
+    for (const char* name : {"thorn pike", "Thorn Pike", "THORN PIKE", "Ash Axe"})
+      ASSERT_TRUE(writeWeapon(weaponRecord(name), nullptr));
+    ASSERT_TRUE(edit.commit());
+  }
+  DnDImportBatch batch;
+  batch.weapons = {weaponRecord("  tHORN pIKE ")};
+  EXPECT_EQ(runChain(batch).lines, Names{"Weapon : updated   tHORN pIKE "});
+  Names stored;
+  for (const CustomPWeapon* weapon : storedRecords<CustomPWeapon>())
+    stored.push_back(weapon->name().value_or(""));
+  std::ranges::sort(stored);
+  EXPECT_EQ(stored, (Names{"Ash Axe", "Thorn Pike", "tHORN pIKE", "thorn pike"})) << "stored trimmed";
 }
 
 TEST(BatchSaveChain, TheResultReflectsEveryRecordThatWasNotStored) {

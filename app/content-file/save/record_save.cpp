@@ -288,17 +288,32 @@ BatchSave::NameIndex* BatchSave::currentIndex(std::string_view entityName) {
   return found->second.get();
 }
 
-BatchSave::NameIndex&
-BatchSave::replaceIndex(std::string_view entityName,
-                        const std::vector<std::pair<std::string, platform::store::ManagedObject*>>& named) {
+BatchSave::NameIndex& BatchSave::replaceIndex(
+    std::string_view entityName,
+    const std::vector<std::pair<std::optional<std::string>, platform::store::ManagedObject*>>& named) {
   platform::store::ObjectContext& context = viewContext();
   NameIndex& index = *(indexes_[std::string(entityName)] = std::make_unique<NameIndex>());
   index.generation = CoreDataStack::containerGeneration();
   const platform::store::ModelEntity* entity = context.model().entityNamed(entityName);
   index.stamp = entity ? context.changeStamp(*entity) : 0;
-  // In name order, the first of a name is the one a fetch by name would find.
-  for (const auto& [name, object] : named)
-    index.byKey.emplace(quorin::preparedForMatch(name, quorin::MatchRule::trimmed), object);
+  // Of the names that match, the one a fetch in name order would find first: no name comes before
+  // any, names compare byte by byte as the store sorts them, and the same name keeps the one stored
+  // first. Where each kept entity stands in `named`, made at the first match (matches are rare).
+  std::unordered_map<const platform::store::ManagedObject*, std::size_t> placeOf;
+  for (std::size_t place = 0; place < named.size(); ++place) {
+    const auto& [name, object] = named[place];
+    const auto [kept, added] =
+        index.byKey.emplace(quorin::preparedForMatch(name ? std::string_view(*name) : std::string_view(),
+                                                     quorin::MatchRule::trimmed),
+                            object);
+    if (added) continue;
+    if (placeOf.empty())
+      for (std::size_t earlier = 0; earlier < place; ++earlier)
+        placeOf.emplace(named[earlier].second, earlier);
+    placeOf.emplace(object, place);
+    const std::size_t keptPlace = placeOf.at(kept->second);
+    if (name < named[keptPlace].first) kept->second = object;
+  }
   return index;
 }
 

@@ -349,9 +349,11 @@ private:
   };
   /// The kind's index while it is in step with the store; none when it must be read again.
   NameIndex* currentIndex(std::string_view entityName);
-  /// The kind's index made anew from its stored entities in name order, with their names.
-  NameIndex& replaceIndex(std::string_view entityName,
-                          const std::vector<std::pair<std::string, platform::store::ManagedObject*>>& named);
+  /// The kind's index made anew from its stored entities in the order they were stored, with their
+  /// names; of those whose names match, the index keeps the first in name order.
+  NameIndex& replaceIndex(
+      std::string_view entityName,
+      const std::vector<std::pair<std::optional<std::string>, platform::store::ManagedObject*>>& named);
   void keepInStep(std::string_view entityName, platform::store::ManagedObject* entity,
                   const std::optional<std::string>& name,
                   std::optional<std::uint64_t> unchangedSince = std::nullopt);
@@ -390,12 +392,15 @@ template <class Entity>
 platform::foundation::Expected<Entity*> BatchSave::storedNamedByKey(std::string_view key) {
   NameIndex* index = currentIndex(Entity::entityName());
   if (!index) {
-    auto stored = storedByName<Entity>();
+    // In the order they were stored: the index picks the first of a name itself, which spares the
+    // store sorting thousands of names.
+    platform::store::FetchRequest request{std::string(Entity::entityName())};
+    auto stored = CoreDataStack::persistentContainer().viewContext().template fetch<Entity>(request);
     if (!stored) return std::move(stored).error();
-    std::vector<std::pair<std::string, platform::store::ManagedObject*>> named;
+    std::vector<std::pair<std::optional<std::string>, platform::store::ManagedObject*>> named;
     named.reserve(stored->size());
     for (Entity* entity : *stored)
-      named.emplace_back(entity->name().value_or(""), entity);
+      named.emplace_back(entity->name(), entity);
     index = &replaceIndex(Entity::entityName(), named);
   }
   const auto found = index->byKey.find(key);

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include <QObject>
+#include <QRectF>
 #include <QString>
 
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
@@ -82,9 +83,25 @@ std::string spokenNumber(double value) {
   return QString::number(std::round(value * 100) / 100).toStdString();
 }
 
+bool touchesReach(const View& view) {
+  for (const View* up = &view; up != nullptr; up = up->superview())
+    if (!up->isUserInteractionEnabled()) return false;
+  return true;
+}
+
+bool passesTapsOn(const View& view) {
+  const auto* control = dynamic_cast<const Control*>(&view);
+  if (control == nullptr || control->isEnabled()) return false;
+  for (const View* up = view.superview(); up != nullptr; up = up->superview())
+    if (operationOf(*up) != Operation::none) return true;
+  return false;
+}
+
 bool holdsAControl(const View& view) {
   for (const View* subview : view.subviews())
-    if (isOnView(*subview) && (operationOf(*subview) != Operation::none || holdsAControl(*subview))) return true;
+    if (isOnView(*subview) &&
+        ((operationOf(*subview) != Operation::none && !passesTapsOn(*subview)) || holdsAControl(*subview)))
+      return true;
   return false;
 }
 
@@ -92,6 +109,15 @@ bool holdsBackdrop(const View& view) {
   for (const auto& recognizer : view.gestureRecognizers())
     if (recognizer->isEnabled() && dynamic_cast<const BackdropTapGestureRecognizer*>(recognizer.get()))
       return true;
+  return false;
+}
+
+// The view an alert's backdrop marks as the alert: the backdrop itself when the alert's card lies
+// in it, else (a dimmed layer beside the card) the view that holds both.
+bool isAlertHeldByBackdrop(const View& view) {
+  if (holdsBackdrop(view) && !view.subviews().empty()) return true;
+  for (const View* subview : view.subviews())
+    if (subview->subviews().empty() && holdsBackdrop(*subview)) return true;
   return false;
 }
 
@@ -218,7 +244,7 @@ constexpr std::array<Describer, 17> kDescribers{
 AccessibleDescription classDescription(const View& view) {
   for (Describer describer : kDescribers)
     if (auto description = describer(view)) return *description;
-  if (holdsBackdrop(view)) {
+  if (isAlertHeldByBackdrop(view)) {
     AccessibleDescription description = describedAs(AccessibleRole::dialog, {});
     description.modal = true;
     return description;
@@ -288,7 +314,7 @@ void findModalIn(const View& view, const View* presented, const View*& found) {
   if (!isOnView(view)) return;
   const auto* custom = accessibilityOverride(view);
   if (custom && custom->hidden) return;
-  if (&view == presented || (custom && custom->modal) || holdsBackdrop(view)) found = &view;
+  if (&view == presented || (custom && custom->modal) || isAlertHeldByBackdrop(view)) found = &view;
   for (const View* subview : view.subviews())
     findModalIn(*subview, presented, found);
 }
@@ -298,14 +324,34 @@ bool admittedUnder(const View& view, const View* modal) {
   return modal == nullptr || modal->isDescendantOf(&view) || view.isDescendantOf(modal);
 }
 
-void collectAccessibleChildren(const View& view, const View* modal, bool controlsOnly, std::vector<View*>& children) {
+// What of `view` shows in its window, in window coordinates, where `shown` is what of its superview
+// does: Qt cuts a view at its superview's rectangle.
+QRectF shownPart(const View& view, const QRectF& shown) {
+  return shown.intersected(view.convertRect(view.bounds(), nullptr).toQt());
+}
+
+// What of `view` shows in its window, cut by every view above it.
+QRectF shownRect(const View& view) {
+  std::vector<const View*> chain;
+  for (const View* up = &view; up != nullptr; up = up->superview())
+    chain.push_back(up);
+  QRectF shown = chain.back()->convertRect(chain.back()->bounds(), nullptr).toQt();
+  for (auto up = chain.rbegin(); up != chain.rend() && !shown.isEmpty(); ++up)
+    shown = shownPart(**up, shown);
+  return shown;
+}
+
+void collectAccessibleChildren(const View& view, const View* modal, bool controlsOnly, const QRectF& shown,
+                               std::vector<View*>& children) {
   for (View* subview : view.subviews()) {
     if (!isOnView(*subview) || !admittedUnder(*subview, modal)) continue;
+    const QRectF part = shownPart(*subview, shown);
+    if (part.isEmpty()) continue; // scrolled away or off the window: not on view
     const AccessibleDescription description = describe(*subview);
     if (description.role != AccessibleRole::none && (!controlsOnly || description.operation != Operation::none))
       children.push_back(subview);
     else if (const auto* custom = accessibilityOverride(*subview); !custom || !custom->hidden)
-      collectAccessibleChildren(*subview, modal, controlsOnly, children);
+      collectAccessibleChildren(*subview, modal, controlsOnly, part, children);
   }
 }
 
@@ -327,8 +373,13 @@ const AccessibilityOverride* accessibilityOverride(const View& view) {
 
 AccessibleDescription describe(const View& view) {
   AccessibleDescription description = classDescription(view);
+  // A control that touches never reach (it or a view above it takes none), or a disabled one that
+  // lets a tap through to a view above it that takes it (a row), only shows its title there.
+  const bool reached = touchesReach(view) && !passesTapsOn(view);
+  if (!reached && description.role == AccessibleRole::button)
+    description = readingItsTexts(AccessibleRole::staticText, description.label);
   if (description.role != AccessibleRole::none || accessibilityOverride(view)) {
-    description.operation = operationOf(view);
+    description.operation = reached ? operationOf(view) : Operation::none;
     if (const auto* control = dynamic_cast<const Control*>(&view); control && !control->isEnabled())
       description.traits |= static_cast<AccessibleTraits>(AccessibleTrait::notEnabled);
   }
@@ -342,7 +393,7 @@ std::vector<View*> accessibleChildren(const View& view) {
   const AccessibleDescription description = describe(view);
   if (description.role == AccessibleRole::editableText) return children;
   View* root = const_cast<View&>(view).rootView();
-  collectAccessibleChildren(view, frontMostModal(*root), description.readsItsTexts, children);
+  collectAccessibleChildren(view, frontMostModal(*root), description.readsItsTexts, shownRect(view), children);
   return children;
 }
 
@@ -367,6 +418,10 @@ View* accessibleParent(const View& view) {
   for (View* up = view.superview(); up != nullptr; up = up->superview())
     if (isKept(*up)) return up;
   return nullptr;
+}
+
+bool showsInWindow(const View& view) {
+  return !shownRect(view).isEmpty();
 }
 
 std::string shownTexts(const View& view) {

@@ -116,6 +116,9 @@ std::vector<View*> accessibleChildren(const View& view);
 std::vector<DrawnPart> drawnParts(const View& view);
 /// The nearest view above `view` that is kept; null when none is (the window stands there).
 View* accessibleParent(const View& view);
+/// Whether some of `view` shows in its window: its rectangle cut by every view's above it (Qt cuts a
+/// view at its superview's rectangle) and by the window's is not empty.
+bool showsInWindow(const View& view);
 /// The texts shown inside `view` (itself included), in order, joined by ", ": labels, buttons'
 /// titles or their glyphs' words, inputs' values, named images.
 std::string shownTexts(const View& view);

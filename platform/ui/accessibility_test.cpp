@@ -108,6 +108,14 @@ TEST_F(AccessibilityTest, ASmallScreenReadsAsItsTextsAndControlsWithWhatOnlyGrou
   tile.addGestureRecognizer(std::make_shared<TapGestureRecognizer>([](GestureRecognizer&) {}));
   addLabel(tile, "Goblin", {0, 0, 200, 30});
   addLabel(tile, "Monster", {0, 30, 200, 30});
+  auto& rowTitle = screen().add<Button>(graphics::Rect{10, 440, 100, 20}); // a view under it takes the tap
+  rowTitle.setTitle("Shown only");
+  rowTitle.setUserInteractionEnabled(false);
+  View& row = screen().add<View>(graphics::Rect{120, 440, 100, 20});
+  row.addGestureRecognizer(std::make_shared<TapGestureRecognizer>([](GestureRecognizer&) {}));
+  auto& dimmedTitle = row.add<Button>(graphics::Rect{0, 0, 100, 20}); // a disabled title lets taps through
+  dimmedTitle.setTitle("Row");
+  dimmedTitle.setEnabled(false);
   addLabel(screen(), "", {10, 470, 100, 20});
   addLabel(screen(), "Not shown", {10, 500, 100, 20}).setHidden(true);
 
@@ -122,7 +130,9 @@ TEST_F(AccessibilityTest, ASmallScreenReadsAsItsTextsAndControlsWithWhatOnlyGrou
                              "page tab list \"Spells, Monsters\" = Monsters\n"
                              "  page tab \"Spells\"\n"
                              "  page tab \"Monsters\"\n"
-                             "push button \"Goblin, Monster\"\n");
+                             "push button \"Goblin, Monster\"\n"
+                             "static text \"Shown only\"\n"
+                             "push button \"Row\"\n");
   EXPECT_TRUE(node("").state.checked);
   EXPECT_EQ(node("Campaign name").description, "Campaign name");
   EXPECT_TRUE(node("Campaign name").state.editable);
@@ -216,6 +226,14 @@ TEST_F(AccessibilityTest, WhileAnAlertIsOnViewNothingUnderItIsRead) {
   EXPECT_TRUE(node("Delete the campaign?").state.modal);
   backdrop.setHidden(true);
   EXPECT_EQ(outline(tree()), "push button \"Delete all\"\n");
+
+  // An alert whose dimmed backdrop lies beside its card is read whole, its backdrop left out.
+  View& alert = screen().add<View>(screen().bounds());
+  alert.add<View>(screen().bounds())
+      .addGestureRecognizer(std::make_shared<BackdropTapGestureRecognizer>([](GestureRecognizer&) {}));
+  addLabel(alert.add<View>(graphics::Rect{100, 100, 300, 200}), "Leave combat?", {10, 10, 280, 30});
+  EXPECT_EQ(outline(tree()), "dialog \"Leave combat?\"\n"
+                             "  static text \"Leave combat?\"\n");
 }
 
 TEST_F(AccessibilityTest, AListReadsItsRowsByTheirTextsAndMakesOnlyThoseOnView) {

@@ -181,9 +181,16 @@ public:
     }
     state.selected = has(shown.traits, AccessibleTrait::selected);
     state.selectable = shown.operation == Operation::select;
-    if (has(shown.traits, AccessibleTrait::notEnabled)) state.disabled = true;
+    // A control a tap cannot reach now (an alert still coming in) is not enabled to a reader either.
+    if (has(shown.traits, AccessibleTrait::notEnabled) ||
+        (shown.operation != Operation::none && !takesTouches(view())))
+      state.disabled = true;
     if (shown.operation != Operation::none) state.focusable = true;
-    if (shown.role == AccessibleRole::editableText) state.editable = true;
+    if (shown.role == AccessibleRole::editableText) {
+      state.editable = true;
+      // The keys go to the editor inside, so the input has the focus while it does.
+      if (QWidget* editor = editorInside(); editor != nullptr && editor->hasFocus()) state.focused = true;
+    }
     if (shown.modal) state.modal = true;
     return state;
   }

@@ -43,14 +43,6 @@ bool isCodeWord(const std::string& name) {
   return camel.match(text).hasMatch() || privateUse.match(text).hasMatch();
 }
 
-// Whether the window shows some of the view: its rectangle meets the window's.
-bool meetsWindow(const View& view, const Window& window) {
-  const graphics::Rect shown = view.convertRect(view.bounds(), nullptr);
-  const graphics::Rect area = window.bounds();
-  return shown.size.width > 0 && shown.size.height > 0 && shown.maxX() > area.minX() &&
-         shown.minX() < area.maxX() && shown.maxY() > area.minY() && shown.minY() < area.maxY();
-}
-
 void collectControls(View& view, const View* modal, std::vector<View*>& controls) {
   if (!isOnView(view)) return;
   if (const auto* custom = accessibilityOverride(view); custom && custom->hidden) return;
@@ -80,7 +72,7 @@ std::vector<std::string> auditAccessibility(Window& window) {
   std::vector<View*> controls;
   collectControls(window, modal, controls);
   for (View* control : controls) {
-    if (!meetsWindow(*control, window)) continue;
+    if (!showsInWindow(*control)) continue;
     bool read = false;
     for (const View* up = control; up != nullptr && !read; up = up->superview())
       read = named.contains(up);

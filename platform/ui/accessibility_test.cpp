@@ -248,6 +248,8 @@ TEST_F(AccessibilityTest, AListReadsItsRowsByTheirTextsAndMakesOnlyThoseOnView) 
   for (const AccessibleNode& read : nodes)
     if (read.role == QAccessible::ListItem) items.push_back(read.name);
   EXPECT_EQ(items, (std::vector<std::string>{"Row 0", "Row 1", "Row 2", "Row 3", "Row 4"}));
+  // The rows are what takes the taps, each read by its name; the list itself is no control.
+  EXPECT_EQ(testing::auditAccessibility(window()), std::vector<std::string>{});
   table.setDataSource(nullptr);
 }
 

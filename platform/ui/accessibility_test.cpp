@@ -332,8 +332,8 @@ TEST_F(AccessibilityTest, TheAuditNamesEachControlAReaderCannotNameAndEachCodeWo
   EXPECT_EQ(testing::auditAccessibility(window()),
             (std::vector<std::string>{"named by a code word: platform::ui::Button \"btnAdd\"",
                                       "named by a code word: platform::ui::Button \"\uE001\"",
-                                      "a control read by no name: platform::ui::Button",
-                                      "a control read by no name: platform::ui::View"}));
+                                      "a control read by no name: platform::ui::Button in platform::ui::View",
+                                      "a control read by no name: platform::ui::View in platform::ui::View"}));
 }
 
 } // namespace

@@ -76,7 +76,9 @@ std::vector<std::string> auditAccessibility(Window& window) {
     bool read = false;
     for (const View* up = control; up != nullptr && !read; up = up->superview())
       read = named.contains(up);
-    if (!read) offenders.push_back("a control read by no name: " + whatIs(*control));
+    if (!read)
+      offenders.push_back("a control read by no name: " + whatIs(*control) +
+                          (control->superview() ? " in " + className(*control->superview()) : std::string()));
   }
   return offenders;
 }

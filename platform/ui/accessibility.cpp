@@ -1,5 +1,6 @@
 #include "platform/ui/accessibility.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <unordered_map>
@@ -137,6 +138,25 @@ AccessibleDescription describedAs(AccessibleRole role, std::string label, std::s
   return description;
 }
 
+// An input without a placeholder is named by its caption: the nearest label on view before it, among
+// the views that hold it up to a few levels above (a form's question over its field).
+std::string captionOf(const View& input) {
+  constexpr int kLevels = 4;
+  const View* inner = &input;
+  for (int level = 0; level < kLevels && inner->superview() != nullptr; ++level, inner = inner->superview()) {
+    const auto& siblings = inner->superview()->subviews();
+    for (auto sibling = std::find(siblings.rbegin(), siblings.rend(), inner); sibling != siblings.rend(); ++sibling) {
+      const auto* label = dynamic_cast<const Label*>(*sibling);
+      if (label != nullptr && isOnView(*label) && !label->text().empty()) return label->text();
+    }
+  }
+  return {};
+}
+
+std::string inputName(const std::optional<std::string>& placeholder, const View& input) {
+  return placeholder && !placeholder->empty() ? *placeholder : captionOf(input);
+}
+
 using Describer = std::optional<AccessibleDescription> (*)(const View&);
 
 template <class T, class Describe>
@@ -151,8 +171,8 @@ constexpr std::array<Describer, 17> kDescribers{
     [](const View& view) { return describedIf<Window>(view, [](const Window&) { return AccessibleDescription{}; }); },
     [](const View& view) {
       return describedIf<TextField>(view, [](const TextField& field) {
-        AccessibleDescription description = describedAs(AccessibleRole::editableText, field.placeholder().value_or(""),
-                                                  field.text());
+        AccessibleDescription description =
+            describedAs(AccessibleRole::editableText, inputName(field.placeholder(), field), field.text());
         description.hint = field.placeholder().value_or("");
         return description;
       });
@@ -161,7 +181,7 @@ constexpr std::array<Describer, 17> kDescribers{
       return describedIf<TextView>(view, [](const TextView& text) {
         if (!text.isEditable()) return describedAs(AccessibleRole::staticText, text.text());
         AccessibleDescription description =
-            describedAs(AccessibleRole::editableText, text.placeholder().value_or(""), text.text());
+            describedAs(AccessibleRole::editableText, inputName(text.placeholder(), text), text.text());
         description.hint = text.placeholder().value_or("");
         return description;
       });
@@ -197,7 +217,12 @@ constexpr std::array<Describer, 17> kDescribers{
     [](const View& view) {
       return describedIf<Button>(view, [](const Button& button) {
         std::string title = spokenButtonTitle(button);
-        return readingItsTexts(AccessibleRole::button, title.empty() ? shownTexts(button) : title);
+        if (title.empty()) title = shownTexts(button);
+        // A button that shows nothing of its own is a cover over what holds it (a card's section,
+        // a tile): it reads what that shows.
+        if (title.empty() && !button.currentImage() && button.superview() != nullptr)
+          title = shownTexts(*button.superview());
+        return readingItsTexts(AccessibleRole::button, title);
       });
     },
     [](const View& view) {

@@ -96,6 +96,9 @@ TEST_F(AccessibilityTest, ASmallScreenReadsAsItsTextsAndControlsWithWhatOnlyGrou
   auto& field = screen().add<TextField>(graphics::Rect{10, 200, 300, 44});
   field.setPlaceholder("Campaign name");
   field.setText("Tomb");
+  View& form = screen().add<View>(graphics::Rect{320, 200, 300, 100}); // a question over its field
+  addLabel(form, "What do the players call you?", {0, 0, 300, 30});
+  form.add<View>(graphics::Rect{0, 40, 300, 60}).add<TextField>(graphics::Rect{0, 0, 300, 44});
   screen().add<SwitchControl>(graphics::Rect{10, 250, 51, 31}).setOn(true);
   auto& slider = screen().add<Slider>(graphics::Rect{10, 290, 200, 30});
   slider.setValue(0.25);
@@ -104,6 +107,10 @@ TEST_F(AccessibilityTest, ASmallScreenReadsAsItsTextsAndControlsWithWhatOnlyGrou
   pages.setCurrentPage(1);
   screen().add<SegmentedControl>(std::vector<std::string>{"Spells", "Monsters"}, graphics::Rect{10, 360, 200, 30})
       .setSelectedSegmentIndex(1);
+  View& section = screen().add<View>(graphics::Rect{220, 400, 200, 60}); // a cover over a card's section
+  addLabel(section, "Armor Class", {0, 0, 200, 30});
+  addLabel(section, "15", {0, 30, 200, 30});
+  section.add<Button>(section.bounds());
   View& tile = screen().add<View>(graphics::Rect{10, 400, 200, 60}); // taps: read as a button by its texts
   tile.addGestureRecognizer(std::make_shared<TapGestureRecognizer>([](GestureRecognizer&) {}));
   addLabel(tile, "Goblin", {0, 0, 200, 30});
@@ -124,12 +131,17 @@ TEST_F(AccessibilityTest, ASmallScreenReadsAsItsTextsAndControlsWithWhatOnlyGrou
                              "push button \"New Campaign\"\n"
                              "image \"Wizard\"\n"
                              "text \"Campaign name\" = Tomb\n"
+                             "static text \"What do the players call you?\"\n"
+                             "text \"What do the players call you?\"\n"
                              "check box \"\"\n"
                              "slider \"\" = 0.25\n"
                              "slider \"Page\" = 2 of 8\n"
                              "page tab list \"Spells, Monsters\" = Monsters\n"
                              "  page tab \"Spells\"\n"
                              "  page tab \"Monsters\"\n"
+                             "static text \"Armor Class\"\n"
+                             "static text \"15\"\n"
+                             "push button \"Armor Class, 15\"\n"
                              "push button \"Goblin, Monster\"\n"
                              "static text \"Shown only\"\n"
                              "push button \"Row\"\n");

@@ -2105,8 +2105,8 @@ std::vector<std::string> tourLooks() {
   return looks;
 }
 
-TourReport runTour(const std::optional<std::filesystem::path>& pictures, const std::optional<std::string>& look,
-                   bool readAloud) {
+TourReport runTour(const std::optional<std::filesystem::path>& pictures,
+                   const std::optional<std::string>& look, bool readAloud) {
   if (pictures) std::filesystem::create_directories(*pictures);
   seedTourFixture();
   TourReport report;

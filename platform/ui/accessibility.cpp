@@ -56,7 +56,8 @@ struct OwnText {
 };
 
 OwnText ownTextOf(const View& view) {
-  if (const auto* custom = accessibilityOverride(view); custom && custom->label) return {*custom->label, true};
+  if (const auto* custom = accessibilityOverride(view); custom && custom->label)
+    return {*custom->label, true};
   if (const auto* label = dynamic_cast<const Label*>(&view)) return {label->text(), true};
   if (const auto* button = dynamic_cast<const Button*>(&view)) {
     std::string title = spokenButtonTitle(*button);
@@ -145,7 +146,8 @@ std::string captionOf(const View& input) {
   const View* inner = &input;
   for (int level = 0; level < kLevels && inner->superview() != nullptr; ++level, inner = inner->superview()) {
     const auto& siblings = inner->superview()->subviews();
-    for (auto sibling = std::find(siblings.rbegin(), siblings.rend(), inner); sibling != siblings.rend(); ++sibling) {
+    for (auto sibling = std::find(siblings.rbegin(), siblings.rend(), inner); sibling != siblings.rend();
+         ++sibling) {
       const auto* label = dynamic_cast<const Label*>(*sibling);
       if (label != nullptr && isOnView(*label) && !label->text().empty()) return label->text();
     }
@@ -168,7 +170,9 @@ std::optional<AccessibleDescription> describedIf(const View& view, Describe desc
 
 // By class, the first row that answers: subclasses before their bases.
 constexpr std::array<Describer, 17> kDescribers{
-    [](const View& view) { return describedIf<Window>(view, [](const Window&) { return AccessibleDescription{}; }); },
+    [](const View& view) {
+      return describedIf<Window>(view, [](const Window&) { return AccessibleDescription{}; });
+    },
     [](const View& view) {
       return describedIf<TextField>(view, [](const TextField& field) {
         AccessibleDescription description =
@@ -186,7 +190,9 @@ constexpr std::array<Describer, 17> kDescribers{
         return description;
       });
     },
-    [](const View& view) { return describedIf<SearchBar>(view, [](const SearchBar&) { return AccessibleDescription{}; }); },
+    [](const View& view) {
+      return describedIf<SearchBar>(view, [](const SearchBar&) { return AccessibleDescription{}; });
+    },
     [](const View& view) {
       return describedIf<SwitchControl>(view, [](const SwitchControl& control) {
         AccessibleDescription description = describedAs(AccessibleRole::checkBox, {});
@@ -202,7 +208,8 @@ constexpr std::array<Describer, 17> kDescribers{
     [](const View& view) {
       return describedIf<PageControl>(view, [](const PageControl& pages) {
         return describedAs(AccessibleRole::slider, "Page",
-                     std::to_string(pages.currentPage() + 1) + " of " + std::to_string(pages.numberOfPages()));
+                           std::to_string(pages.currentPage() + 1) + " of " +
+                               std::to_string(pages.numberOfPages()));
       });
     },
     [](const View& view) {
@@ -211,7 +218,7 @@ constexpr std::array<Describer, 17> kDescribers{
         for (std::int64_t index = 0; index < segments.numberOfSegments(); ++index)
           appendText(titles, segments.titleForSegment(index).value_or(""));
         return describedAs(AccessibleRole::pageTabList, std::move(titles),
-                     segments.titleForSegment(segments.selectedSegmentIndex()).value_or(""));
+                           segments.titleForSegment(segments.selectedSegmentIndex()).value_or(""));
       });
     },
     [](const View& view) {
@@ -226,11 +233,14 @@ constexpr std::array<Describer, 17> kDescribers{
       });
     },
     [](const View& view) {
-      return describedIf<Control>(view, [](const Control& control) { return readingItsTexts(AccessibleRole::button, shownTexts(control)); });
+      return describedIf<Control>(view, [](const Control& control) {
+        return readingItsTexts(AccessibleRole::button, shownTexts(control));
+      });
     },
     [](const View& view) {
       return describedIf<Label>(view, [](const Label& label) {
-        return label.text().empty() ? AccessibleDescription{} : describedAs(AccessibleRole::staticText, label.text());
+        return label.text().empty() ? AccessibleDescription{}
+                                    : describedAs(AccessibleRole::staticText, label.text());
       });
     },
     [](const View& view) {
@@ -240,10 +250,12 @@ constexpr std::array<Describer, 17> kDescribers{
       });
     },
     [](const View& view) {
-      return describedIf<TableView>(view, [](const TableView&) { return describedAs(AccessibleRole::list, {}); });
+      return describedIf<TableView>(view,
+                                    [](const TableView&) { return describedAs(AccessibleRole::list, {}); });
     },
     [](const View& view) {
-      return describedIf<CollectionView>(view, [](const CollectionView&) { return describedAs(AccessibleRole::list, {}); });
+      return describedIf<CollectionView>(
+          view, [](const CollectionView&) { return describedAs(AccessibleRole::list, {}); });
     },
     [](const View& view) {
       return describedIf<TableViewCell>(view, [](const TableViewCell& cell) {
@@ -293,7 +305,8 @@ constexpr std::array kRolesByTrait{
     TraitRole{AccessibleTrait::staticText, AccessibleRole::staticText, true},
 };
 
-void applyOverride(const View& view, const AccessibilityOverride& custom, AccessibleDescription& description) {
+void applyOverride(const View& view, const AccessibilityOverride& custom,
+                   AccessibleDescription& description) {
   if (custom.hidden) {
     description = {};
     return;
@@ -373,7 +386,8 @@ void collectAccessibleChildren(const View& view, const View* modal, bool control
     const QRectF part = shownPart(*subview, shown);
     if (part.isEmpty()) continue; // scrolled away or off the window: not on view
     const AccessibleDescription description = describe(*subview);
-    if (description.role != AccessibleRole::none && (!controlsOnly || description.operation != Operation::none))
+    if (description.role != AccessibleRole::none &&
+        (!controlsOnly || description.operation != Operation::none))
       children.push_back(subview);
     else if (const auto* custom = accessibilityOverride(*subview); !custom || !custom->hidden)
       collectAccessibleChildren(*subview, modal, controlsOnly, part, children);
@@ -386,7 +400,8 @@ void setAccessibility(View& view, AccessibilityOverride override) {
   auto& table = accessibilityOverrides();
   const bool fresh = !table.contains(&view);
   table[&view] = std::move(override);
-  if (fresh) QObject::connect(&view, &QObject::destroyed, [key = &view] { accessibilityOverrides().erase(key); });
+  if (fresh)
+    QObject::connect(&view, &QObject::destroyed, [key = &view] { accessibilityOverrides().erase(key); });
 }
 
 const AccessibilityOverride* accessibilityOverride(const View& view) {
@@ -418,13 +433,15 @@ std::vector<View*> accessibleChildren(const View& view) {
   const AccessibleDescription description = describe(view);
   if (description.role == AccessibleRole::editableText) return children;
   View* root = const_cast<View&>(view).rootView();
-  collectAccessibleChildren(view, frontMostModal(*root), description.readsItsTexts, shownRect(view), children);
+  collectAccessibleChildren(view, frontMostModal(*root), description.readsItsTexts, shownRect(view),
+                            children);
   return children;
 }
 
 std::vector<DrawnPart> drawnParts(const View& view) {
   std::vector<DrawnPart> parts;
-  if (const auto* custom = accessibilityOverride(view); custom && (custom->hidden || custom->label)) return parts;
+  if (const auto* custom = accessibilityOverride(view); custom && (custom->hidden || custom->label))
+    return parts;
   if (const auto* segments = dynamic_cast<const SegmentedControl*>(&view)) {
     for (std::int64_t index = 0; index < segments->numberOfSegments(); ++index)
       parts.push_back({.role = AccessibleRole::pageTab,

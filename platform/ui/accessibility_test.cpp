@@ -10,10 +10,10 @@
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/bar_button_item.h"
 #include "platform/ui/button.h"
-#include "platform/ui/navigation_controller.h"
-#include "platform/ui/navigation_item.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/label.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/navigation_item.h"
 #include "platform/ui/page_control.h"
 #include "platform/ui/segmented_control.h"
 #include "platform/ui/slider.h"
@@ -91,7 +91,7 @@ TEST_F(AccessibilityTest, ASmallScreenReadsAsItsTextsAndControlsWithWhatOnlyGrou
   auto& create = screen().add<Button>(ButtonType::system, graphics::Rect{10, 120, 200, 44});
   create.setTitle("New Campaign");
   create.setImage(glyph("Add"));
-  screen().add<ImageView>(glyph("")).setFrame({10, 170, 20, 20});          // a picture that says nothing
+  screen().add<ImageView>(glyph("")).setFrame({10, 170, 20, 20}); // a picture that says nothing
   screen().add<ImageView>(glyph("Wizard")).setFrame({40, 170, 20, 20});
   auto& field = screen().add<TextField>(graphics::Rect{10, 200, 300, 44});
   field.setPlaceholder("Campaign name");
@@ -105,7 +105,8 @@ TEST_F(AccessibilityTest, ASmallScreenReadsAsItsTextsAndControlsWithWhatOnlyGrou
   auto& pages = screen().add<PageControl>(graphics::Rect{10, 330, 200, 20});
   pages.setNumberOfPages(8);
   pages.setCurrentPage(1);
-  screen().add<SegmentedControl>(std::vector<std::string>{"Spells", "Monsters"}, graphics::Rect{10, 360, 200, 30})
+  screen()
+      .add<SegmentedControl>(std::vector<std::string>{"Spells", "Monsters"}, graphics::Rect{10, 360, 200, 30})
       .setSelectedSegmentIndex(1);
   View& section = screen().add<View>(graphics::Rect{220, 400, 200, 60}); // a cover over a card's section
   addLabel(section, "Armor Class", {0, 0, 200, 30});
@@ -204,7 +205,8 @@ TEST_F(AccessibilityTest, ActionsDoWhatATapDoesThroughTheTapsOwnPath) {
   const Case cases[] = {
       {"Roll", QAccessibleActionInterface::pressAction(), [&] { return presses == 1; }},
       {"Later", QAccessibleActionInterface::pressAction(), [&] { return presses == 1; }},
-      {"Concentration", QAccessibleActionInterface::toggleAction(), [&] { return toggle.isOn() && changes == 1; }},
+      {"Concentration", QAccessibleActionInterface::toggleAction(),
+       [&] { return toggle.isOn() && changes == 1; }},
       {"Volume", QAccessibleActionInterface::increaseAction(), [&] { return slider.value() > 0.55; }},
       {"Volume", QAccessibleActionInterface::decreaseAction(), [&] { return slider.value() < 0.55; }},
       {"Page", QAccessibleActionInterface::increaseAction(), [&] { return pages.currentPage() == 1; }},
@@ -296,7 +298,8 @@ std::vector<std::pair<QAccessible::Event, QObject*>>& toldEvents() {
 class ScopedReader {
 public:
   ScopedReader() {
-    setAccessibleChangeReader([](QAccessibleEvent& event) { toldEvents().emplace_back(event.type(), event.object()); });
+    setAccessibleChangeReader(
+        [](QAccessibleEvent& event) { toldEvents().emplace_back(event.type(), event.object()); });
   }
   ~ScopedReader() { setAccessibleChangeReader({}); }
   ScopedReader(const ScopedReader&) = delete;
@@ -321,9 +324,9 @@ TEST_F(AccessibilityTest, AReaderIsToldOfEachChangeAsItHappensAndNothingIsMadeWh
   backdrop.setHidden(false);
   backdrop.removeFromSuperview();
   const std::vector<std::pair<QAccessible::Event, QObject*>> expected{
-      {QAccessible::NameChanged, &round},       {QAccessible::StateChanged, &concentration},
-      {QAccessible::ValueChanged, &volume},     {QAccessible::ObjectShow, &backdrop},
-      {QAccessible::ObjectHide, &backdrop},     {QAccessible::ObjectShow, &backdrop},
+      {QAccessible::NameChanged, &round},   {QAccessible::StateChanged, &concentration},
+      {QAccessible::ValueChanged, &volume}, {QAccessible::ObjectShow, &backdrop},
+      {QAccessible::ObjectHide, &backdrop}, {QAccessible::ObjectShow, &backdrop},
       {QAccessible::ObjectHide, &backdrop}};
   EXPECT_EQ(toldEvents(), expected);
   delete &backdrop;
@@ -341,11 +344,12 @@ TEST_F(AccessibilityTest, TheAuditNamesEachControlAReaderCannotNameAndEachCodeWo
   auto& offscreen = screen().add<Button>(graphics::Rect{-200, 10, 40, 40}); // not on the window
   offscreen.setImage(glyph(""));
 
-  EXPECT_EQ(testing::auditAccessibility(window()),
-            (std::vector<std::string>{"named by a code word: platform::ui::Button \"btnAdd\"",
-                                      "named by a code word: platform::ui::Button \"\uE001\"",
-                                      "a control read by no name: platform::ui::Button in platform::ui::View",
-                                      "a control read by no name: platform::ui::View in platform::ui::View"}));
+  EXPECT_EQ(
+      testing::auditAccessibility(window()),
+      (std::vector<std::string>{"named by a code word: platform::ui::Button \"btnAdd\"",
+                                "named by a code word: platform::ui::Button \"\uE001\"",
+                                "a control read by no name: platform::ui::Button in platform::ui::View",
+                                "a control read by no name: platform::ui::View in platform::ui::View"}));
 }
 
 } // namespace

@@ -84,7 +84,9 @@ public:
   }
   QAccessibleInterface* focusChild() const override { return nullptr; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override { return owner_ ? accessibleInterfaceOf(owner_.data()) : nullptr; }
+  QAccessibleInterface* parent() const override {
+    return owner_ ? accessibleInterfaceOf(owner_.data()) : nullptr;
+  }
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -261,7 +263,8 @@ public:
   }
   QVariant maximumValue() const override {
     if (const Slider* bar = slider()) return bar->maximumValue();
-    if (const PageControl* pages = pageControl()) return static_cast<qlonglong>(std::max<std::int64_t>(0, pages->numberOfPages() - 1));
+    if (const PageControl* pages = pageControl())
+      return static_cast<qlonglong>(std::max<std::int64_t>(0, pages->numberOfPages() - 1));
     return {};
   }
   QVariant minimumValue() const override {
@@ -304,7 +307,8 @@ private:
       return;
     }
     if (Slider* bar = slider())
-      dragSliderTo(*bar, bar->value() + direction * (bar->maximumValue() - bar->minimumValue()) * kSliderStep);
+      dragSliderTo(*bar,
+                   bar->value() + direction * (bar->maximumValue() - bar->minimumValue()) * kSliderStep);
   }
 
   static void dragSliderTo(Slider& bar, double value) {
@@ -320,10 +324,13 @@ private:
 // The top-level window that carries a view tree: its children are the tree's.
 class AccessibleWindow final : public QAccessibleWidget {
 public:
-  AccessibleWindow(QWidget* native, Window* root) : QAccessibleWidget(native, QAccessible::Window), root_(root) {}
+  AccessibleWindow(QWidget* native, Window* root)
+      : QAccessibleWidget(native, QAccessible::Window), root_(root) {}
 
   int childCount() const override { return root_ ? accessibleChildCount(*root_) : 0; }
-  QAccessibleInterface* child(int index) const override { return root_ ? accessibleChildAt(*root_, index) : nullptr; }
+  QAccessibleInterface* child(int index) const override {
+    return root_ ? accessibleChildAt(*root_, index) : nullptr;
+  }
   int indexOfChild(const QAccessibleInterface* child) const override {
     return root_ ? accessibleIndexOf(*root_, child) : -1;
   }
@@ -388,7 +395,8 @@ void announceAccessibleChange(View& view, AccessibleChange change) {
   }
   case AccessibleChange::shown:
   case AccessibleChange::hidden: {
-    QAccessibleEvent event(&view, change == AccessibleChange::shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    QAccessibleEvent event(&view, change == AccessibleChange::shown ? QAccessible::ObjectShow
+                                                                    : QAccessible::ObjectHide);
     tell(event);
     return;
   }

@@ -20,8 +20,8 @@ namespace {
 
 std::string className(const QObject& object) {
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status),
-                                              std::free);
+  std::unique_ptr<char, void (*)(void*)> name(
+      abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status), std::free);
   return status == 0 ? std::string(name.get()) : std::string(typeid(object).name());
 }
 

@@ -33,15 +33,24 @@ struct RoleName {
   const char* name;
 };
 constexpr std::array kRoleNames{
-    RoleName{QAccessible::NoRole, "none"},          RoleName{QAccessible::Window, "window"},
-    RoleName{QAccessible::StaticText, "static text"}, RoleName{QAccessible::Heading, "heading"},
-    RoleName{QAccessible::Button, "push button"},   RoleName{QAccessible::CheckBox, "check box"},
-    RoleName{QAccessible::Slider, "slider"},        RoleName{QAccessible::EditableText, "text"},
-    RoleName{QAccessible::PageTabList, "page tab list"}, RoleName{QAccessible::PageTab, "page tab"},
-    RoleName{QAccessible::List, "list"},            RoleName{QAccessible::ListItem, "list item"},
-    RoleName{QAccessible::ToolBar, "tool bar"},     RoleName{QAccessible::Dialog, "dialog"},
-    RoleName{QAccessible::AlertMessage, "alert"},   RoleName{QAccessible::Graphic, "image"},
-    RoleName{QAccessible::Client, "filler"},        RoleName{QAccessible::Grouping, "panel"},
+    RoleName{QAccessible::NoRole, "none"},
+    RoleName{QAccessible::Window, "window"},
+    RoleName{QAccessible::StaticText, "static text"},
+    RoleName{QAccessible::Heading, "heading"},
+    RoleName{QAccessible::Button, "push button"},
+    RoleName{QAccessible::CheckBox, "check box"},
+    RoleName{QAccessible::Slider, "slider"},
+    RoleName{QAccessible::EditableText, "text"},
+    RoleName{QAccessible::PageTabList, "page tab list"},
+    RoleName{QAccessible::PageTab, "page tab"},
+    RoleName{QAccessible::List, "list"},
+    RoleName{QAccessible::ListItem, "list item"},
+    RoleName{QAccessible::ToolBar, "tool bar"},
+    RoleName{QAccessible::Dialog, "dialog"},
+    RoleName{QAccessible::AlertMessage, "alert"},
+    RoleName{QAccessible::Graphic, "image"},
+    RoleName{QAccessible::Client, "filler"},
+    RoleName{QAccessible::Grouping, "panel"},
 };
 
 } // namespace

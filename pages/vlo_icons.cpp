@@ -21,6 +21,16 @@ constexpr std::array<std::string_view, 144> kRawValues{
 #undef VLO_ICON
 };
 
+// What a screen reader says for each icon, by case; an icon without a row of vlo_icons_words.def
+// stays empty.
+constexpr auto kSpokenWords = [] {
+  std::array<std::string_view, kRawValues.size()> words{};
+#define VLO_ICON_WORD(name, word) words[VLOIcons::name] = word;
+#include "pages/vlo_icons_words.def"
+#undef VLO_ICON_WORD
+  return words;
+}();
+
 // Display names that are not the capitalised raw value.
 struct ProperOverride {
   VLOIcons::Case icon;
@@ -99,8 +109,12 @@ std::optional<std::int64_t> VLOIcons::classIndex() const {
   return found - kClassIcons.begin();
 }
 
+std::string_view VLOIcons::spokenWord() const {
+  return kSpokenWords[value_];
+}
+
 Image VLOIcons::icon() const {
-  return iconBundle().image(rawValue()).value_or(Image());
+  return iconBundle().image(rawValue()).value_or(Image()).withSpokenName(spokenWord());
 }
 
 Image VLOIcons::template_() const {

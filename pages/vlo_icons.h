@@ -42,6 +42,9 @@ public:
   /// The position in `constants::classIcons()` of a class emblem; none for every other icon.
   std::optional<std::int64_t> classIndex() const;
 
+  /// The short word a screen reader says for the icon ("Close" for `cancel`), which its image
+  /// carries as its spoken name.
+  std::string_view spokenWord() const;
   /// The case's image from the library's bundle; the empty image when the bundle lacks it.
   platform::graphics::Image icon() const;
   /// `icon()` in template rendering, drawn in the tint of the view that shows it.

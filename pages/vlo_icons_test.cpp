@@ -123,6 +123,16 @@ TEST(VLOIconsTest, ImagesComeFromTheBundleAndMissingOnesAreEmpty) {
   EXPECT_TRUE(capture.lines().empty());
 }
 
+// An icon-only button is read by its icon's word, so an icon without a word would be read as nothing.
+TEST(VLOIconsTest, EveryIconHasAWordThatItsImagesCarry) {
+  for (VLOIcons icon : VLOIcons::allCases()) {
+    EXPECT_FALSE(icon.spokenWord().empty()) << icon.rawValue() << " has no row in vlo_icons_words.def";
+    EXPECT_EQ(icon.template_().spokenName(), icon.spokenWord()) << icon.rawValue();
+  }
+  EXPECT_EQ(VLOIcons(VLOIcons::cancel).spokenWord(), "Close");
+  EXPECT_EQ(VLOIcons(VLOIcons::back).spokenWord(), "Back");
+}
+
 TEST(VLOIconsTest, RemoveFirstDropsOnlyTheFirstMatch) {
   struct Case {
     std::int64_t value;

@@ -5,6 +5,7 @@
 #include "pages/kit/library_nib.h"
 #include "pages/vlo_page_control_delegate.h"
 #include "pages/vlo_thumb_slider.h"
+#include "platform/ui/accessibility.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_constraint.h"
@@ -80,6 +81,13 @@ std::unique_ptr<View> VLOPageControl::nib(const NibOwner& owner) {
   control->totalPages = &total;
   control->lastButton = &last;
   control->thumbTracker = &tracker;
+  // The covers over the slider do its work, and a screen reader reads them in its place.
+  const auto button = static_cast<platform::ui::AccessibleTraits>(platform::ui::AccessibleTrait::button);
+  platform::ui::setAccessibility(slider, {.hidden = true});
+  platform::ui::setAccessibility(total, {.hidden = true});
+  platform::ui::setAccessibility(left, {.label = "Previous page", .traits = button});
+  platform::ui::setAccessibility(right, {.label = "Next page", .traits = button});
+  platform::ui::setAccessibility(last, {.label = "Last page", .traits = button});
   return root;
 }
 
@@ -132,10 +140,22 @@ void VLOPageControl::setThumbText(const Color& color) {
 void VLOPageControl::setThumb(std::int64_t number) {
   slider->level = number;
   slider->placeThumbText();
+  describeThumb();
 }
 
 void VLOPageControl::setTotal(std::int64_t number) {
   totalPages->setText(std::to_string(number));
+  describeThumb();
+}
+
+void VLOPageControl::describeThumb() {
+  if (thumbTracker == nullptr || totalPages == nullptr) return;
+  // The thumb opens the list of pages; it reads the page on view among them ("2 of 8").
+  platform::ui::setAccessibility(
+      *thumbTracker,
+      {.label = "Pages",
+       .value = std::to_string(slider->level) + " of " + totalPages->text(),
+       .traits = static_cast<platform::ui::AccessibleTraits>(platform::ui::AccessibleTrait::button)});
 }
 
 } // namespace vlo

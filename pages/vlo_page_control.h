@@ -61,6 +61,8 @@ public:
 
 private:
   void placeThumbTracker();
+  /// Tells a screen reader which page the thumb is on.
+  void describeThumb();
 };
 
 } // namespace vlo

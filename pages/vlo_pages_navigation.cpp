@@ -121,9 +121,8 @@ void VLOPages::updateColor() {
   const double percentage =
       shown > 1 ? (static_cast<double>(position) + fraction) / static_cast<double>(shown - 1) : 0;
   slider->setPercentage(percentage);
-  slider->slider->level = position + 1;
-  slider->slider->placeThumbText();
-  slider->totalPages->setText(std::to_string(shown));
+  slider->setThumb(position + 1);
+  slider->setTotal(shown);
   crossFade(current, next, fraction);
   // Without pages there is no page to ask the host about.
   if (delegate_ == nullptr || current < 0) return;

@@ -88,6 +88,7 @@
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/table_view.h"
+#include "platform/ui/testing/accessibility_audit.h"
 #include "platform/ui/testing/snapshot.h"
 #include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/testing/view_finder.h"
@@ -1927,7 +1928,7 @@ const std::vector<Stop>& stops() {
   return list;
 }
 
-void visit(const std::string& prefix, const std::optional<std::filesystem::path>& pictures,
+void visit(const std::string& prefix, const std::optional<std::filesystem::path>& pictures, bool readAloud,
            TourReport& report) {
   platform::ui::input::VirtualTime clock;
   AppDelegate delegate(mainStoryboard());
@@ -1977,6 +1978,9 @@ void visit(const std::string& prefix, const std::optional<std::filesystem::path>
       continue;
     }
     report.visited.push_back(name);
+    if (readAloud)
+      for (const std::string& offender : platform::ui::testing::auditAccessibility(*window))
+        report.unreadable.push_back(name + ": " + offender);
     if (pictures) {
       const QImage picture = own ? *own : window->renderedImage();
       picture.save(QString::fromStdString((*pictures / (name + ".png")).string()));
@@ -2102,7 +2106,7 @@ std::vector<std::string> tourLooks() {
 }
 
 TourReport runTour(const std::optional<std::filesystem::path>& pictures,
-                   const std::optional<std::string>& look) {
+                   const std::optional<std::string>& look, bool readAloud) {
   if (pictures) std::filesystem::create_directories(*pictures);
   seedTourFixture();
   TourReport report;
@@ -2112,7 +2116,7 @@ TourReport runTour(const std::optional<std::filesystem::path>& pictures,
       if (look && *look != name) continue;
       platform::ui::ScopedDevice scopedDevice(device.make());
       platform::ui::ScopedInterfaceStyle style(appearance.style);
-      visit(name + "-", pictures, report);
+      visit(name + "-", pictures, readAloud, report);
     }
   }
   return report;

@@ -18,15 +18,19 @@ struct TourReport {
   std::vector<std::string> visited;
   /// The same names, with why, for each stop that could not be reached.
   std::vector<std::string> unreachable;
+  /// "<device>-<appearance>-<stop>: <offender>" for each thing a screen reader cannot read at a
+  /// stop reached (platform/ui/testing/accessibility_audit.h), when asked for.
+  std::vector<std::string> unreadable;
 };
 
 /// The devices and appearances the tour walks, as "<device>-<appearance>".
 std::vector<std::string> tourLooks();
 
 /// Needs Qt's application object and no application of the program yet. With `look` (one of
-/// tourLooks()), only that device and appearance is walked.
+/// tourLooks()), only that device and appearance is walked. With `readAloud`, each stop reached is
+/// audited as a screen reader reads it (`unreadable`).
 TourReport runTour(const std::optional<std::filesystem::path>& pictures,
-                   const std::optional<std::string>& look = std::nullopt);
+                   const std::optional<std::string>& look = std::nullopt, bool readAloud = false);
 
 /// The campaigns, sessions and home-made objects the tour's data folder starts with.
 void seedTourFixture();

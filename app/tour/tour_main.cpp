@@ -25,9 +25,11 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     QApplication application(argc, argv);
-    const velmora::TourReport report = velmora::runTour(pictures);
+    const velmora::TourReport report = velmora::runTour(pictures, std::nullopt, true);
     for (const std::string& problem : report.unreachable)
       std::cerr << "unreachable: " << problem << "\n";
+    for (const std::string& problem : report.unreadable)
+      std::cerr << "unreadable: " << problem << "\n";
     std::cout << report.visited.size() << " screen states written to " << pictures.string() << "\n";
     status = report.unreachable.empty() ? 0 : 1;
   }

@@ -35,6 +35,16 @@ constexpr auto kIconRows = std::to_array<IconRow>({
 #undef ZI_VU_ZERI_CASE
 });
 
+// What a screen reader says for each icon, indexed by ZiVUzeri::Case; an icon without a row of
+// zi_vu_zeri_words.def stays empty.
+constexpr auto kSpokenWords = [] {
+  std::array<std::string_view, kIconRows.size()> words{};
+#define ZI_VU_ZERI_WORD(name, word) words[ZiVUzeri::name] = word;
+#include "framework/look/zi_vu_zeri_words.def"
+#undef ZI_VU_ZERI_WORD
+  return words;
+}();
+
 // Display names that are not the capitalised raw value, by raw value.
 struct ProperOverride {
   std::string_view rawValue;
@@ -163,7 +173,15 @@ std::optional<std::int64_t> ZiVUzeri::classIndex() const {
   return std::nullopt;
 }
 
+std::string_view ZiVUzeri::spokenWord() const {
+  return kSpokenWords[value_];
+}
+
 Image ZiVUzeri::icon() const {
+  return decodedIcon().withSpokenName(spokenWord());
+}
+
+Image ZiVUzeri::decodedIcon() const {
   // Rows and tiles ask for their icons on every fill: each file is decoded once per folder (the
   // pixels are shared between copies). A missing file is looked for again, and logged, each time.
   const std::filesystem::path folder = imageFolder();

@@ -47,6 +47,9 @@ public:
   /// missing image is logged as
   /// "ZiVUzeri.icon() error" and gives the empty image, so callers always have one to show.
   platform::graphics::Image icon() const;
+  /// The short word a screen reader says for the icon ("Close" for `cancel`, "Add" for `add`),
+  /// which its image carries as its spoken name.
+  std::string_view spokenWord() const;
   /// Starts decoding those of `icons` not decoded yet on a thread of their own (once a folder):
   /// `icon()` then takes each from there, waiting for it if need be.
   static void decodeAhead(const std::vector<ZiVUzeri>& icons);
@@ -85,6 +88,7 @@ public:
 
 private:
   friend CaseTable;
+  platform::graphics::Image decodedIcon() const;
   static const Index& caseIndex();
 
   Case value_;

@@ -225,6 +225,17 @@ TEST(ZiVUzeriTest, EveryCaseLoadsARealImageFromTheBundle) {
   EXPECT_TRUE(log.lines().empty());
 }
 
+// An icon-only button is read by its icon's word, so an icon without a word would be read as nothing.
+TEST(ZiVUzeriTest, EveryIconHasAWordThatItsImagesCarry) {
+  for (ZiVUzeri icon : Icon::allCases()) {
+    EXPECT_FALSE(icon.spokenWord().empty()) << icon.rawValue() << " has no row in zi_vu_zeri_words.def";
+    EXPECT_EQ(icon.template_().spokenName(), icon.spokenWord()) << icon.rawValue();
+    EXPECT_EQ(icon.template_().tinted(platform::graphics::Color::black()).spokenName(), icon.spokenWord());
+  }
+  EXPECT_EQ(ZiVUzeri(ZiVUzeri::cancel).spokenWord(), "Close");
+  EXPECT_EQ(ZiVUzeri(ZiVUzeri::add).spokenWord(), "Add");
+}
+
 // A resource folder of its own holding the bundle's image of `icon`.
 class FolderWithIcon {
 public:

@@ -145,6 +145,7 @@ Image Image::sharpAt(QSize pixelSize) const {
   Image sharp(found->second.pixels, scale_ * pixelSize.width() / std::max(1, pixels_.width()));
   sharp.mode_ = mode_;
   sharp.vector_ = vector_;
+  sharp.spokenName_ = spokenName_;
   return sharp;
 }
 
@@ -179,6 +180,12 @@ Image Image::withRenderingMode(RenderingMode mode) const {
   return copy;
 }
 
+Image Image::withSpokenName(std::string_view name) const {
+  Image copy = *this;
+  copy.spokenName_ = name;
+  return copy;
+}
+
 Image Image::tinted(const Color& tint) const {
   if (isEmpty()) return *this;
   QImage shape = pixels_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -188,6 +195,7 @@ Image Image::tinted(const Color& tint) const {
   painter.end();
   Image result(std::move(shape), scale_);
   result.mode_ = mode_;
+  result.spokenName_ = spokenName_;
   return result;
 }
 

@@ -69,6 +69,11 @@ public:
   double scale() const { return scale_; }
   RenderingMode renderingMode() const { return mode_; }
   Image withRenderingMode(RenderingMode mode) const;
+  /// What a screen reader says for the picture (the icon set's word for its glyph); empty when the
+  /// picture says nothing. Copies, tinted ones too, keep it. The text must outlive every image
+  /// (a word of a table).
+  std::string_view spokenName() const { return spokenName_; }
+  Image withSpokenName(std::string_view name) const;
 
   /// The image's shape filled with `tint`: every pixel takes the tint's colour and keeps its own
   /// alpha multiplied by the tint's alpha.
@@ -95,6 +100,7 @@ private:
   RenderingMode mode_ = RenderingMode::automatic;
   // The picture a vector image was decoded from; none for every other image, tinted ones too.
   std::shared_ptr<const QByteArray> vector_;
+  std::string_view spokenName_;
 };
 
 } // namespace platform::graphics

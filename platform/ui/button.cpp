@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/accessible_view.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/layer_only_classes.h"
 
@@ -75,6 +76,7 @@ void Button::setTitle(std::optional<std::string> title, ControlState state) {
   else
     titles_.erase(bits(state));
   contentChanged();
+  announceAccessibleChange(*this, AccessibleChange::name);
 }
 
 std::optional<std::string> Button::title(ControlState state) const {
@@ -102,6 +104,7 @@ void Button::setImage(std::optional<graphics::Image> image, ControlState state) 
   else
     images_.erase(bits(state));
   contentChanged();
+  announceAccessibleChange(*this, AccessibleChange::name);
 }
 
 std::optional<graphics::Image> Button::image(ControlState state) const {

@@ -14,6 +14,7 @@
 #include <QTextLayout>
 
 #include "platform/foundation/assert.h"
+#include "platform/ui/accessible_view.h"
 #include "platform/ui/attributed_paragraphs.h"
 #include "platform/ui/glyph_shift.h"
 #include "platform/ui/line_break_cache.h"
@@ -375,12 +376,14 @@ void Label::setText(std::string text) {
   text_ = std::move(text);
   attributedText_.reset();
   textChanged();
+  announceAccessibleChange(*this, AccessibleChange::name);
 }
 
 void Label::setAttributedText(std::optional<foundation::AttributedString> text) {
   text_ = text ? text->string() : std::string();
   attributedText_ = std::move(text);
   textChanged();
+  announceAccessibleChange(*this, AccessibleChange::name);
 }
 
 void Label::setFont(graphics::Font font) {

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "platform/ui/accessibility.h"
 #include "platform/ui/appearance.h"
 #include "platform/ui/bar_button_item.h"
 #include "platform/ui/navigation_item.h"
@@ -53,6 +54,10 @@ public:
   /// Shows the item as it is now.
   void refresh() {
     setAlpha(item_->isEnabled() ? 1 : kBarItemDisabledAlpha);
+    // Drawn, not shown by a label: a screen reader is told its title or its glyph's word.
+    AccessibleTraits traits = static_cast<AccessibleTraits>(AccessibleTrait::button);
+    if (!item_->isEnabled()) traits |= static_cast<AccessibleTraits>(AccessibleTrait::notEnabled);
+    setAccessibility(*this, {.label = spokenTitle(), .traits = traits});
     update();
   }
 
@@ -83,6 +88,10 @@ protected:
 
 private:
   std::string text() const { return prefix_ + item_->title().value_or(""); }
+  std::string spokenTitle() const {
+    if (item_->image()) return std::string(item_->image()->spokenName());
+    return item_->title().value_or("");
+  }
 
   std::shared_ptr<BarButtonItem> item_;
   std::string prefix_;

@@ -393,6 +393,8 @@ TEST_F(NavigationControllerTest, ASizeTransitionReachesTheStackAndRelaysTheConte
 // the stack goes once the frame is drawn (a frame later with no window to draw it), on an idle turn.
 TEST_F(NavigationControllerTest, WhatASlideTakesOffGoesOnAnIdleTurnAfterItsLastFrame) {
   services::VirtualClock queueClock;
+  // Idle work an earlier test left (a shadow cache's) would take the idle turn looked at below.
+  (void)services::MainQueue::main().runIdleTasks();
   auto detail = make("detail");
   navigation->pushViewController(detail, false);
   const std::weak_ptr<ViewController> popped = detail;

@@ -6,12 +6,14 @@
 
 #include "platform/ui/animator.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
+#include "platform/ui/collection_view.h"
 #include "platform/ui/collection_view_cell.h"
 #include "platform/ui/control.h"
 #include "platform/ui/page_control.h"
 #include "platform/ui/segmented_control.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/switch_control.h"
+#include "platform/ui/table_view.h"
 #include "platform/ui/table_view_cell.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/text_view.h"
@@ -33,6 +35,9 @@ struct OperationRow {
 
 // The first row that matches a view gives its operation: subclasses before their bases.
 constexpr std::array kOperationsByClass{
+    // A list's own tap selects a row: the rows are what is operated.
+    OperationRow{operatedAs<TableView>, Operation::none},
+    OperationRow{operatedAs<CollectionView>, Operation::none},
     OperationRow{operatedAs<SwitchControl>, Operation::toggle},
     OperationRow{operatedAs<Slider>, Operation::adjust},
     OperationRow{operatedAs<PageControl>, Operation::adjust},

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "platform/ui/accessible_view.h"
+
 namespace platform::ui {
 
 using graphics::Rect;
@@ -30,8 +32,10 @@ void PageControl::setNumberOfPages(std::int64_t pages) {
 }
 
 void PageControl::setCurrentPage(std::int64_t page) {
+  const std::int64_t before = current_;
   current_ = std::clamp<std::int64_t>(page, 0, std::max<std::int64_t>(0, pages_ - 1));
   update();
+  if (current_ != before) announceAccessibleChange(*this, AccessibleChange::value);
 }
 
 void PageControl::setHidesForSinglePage(bool hides) {

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "platform/ui/accessible_view.h"
 #include "platform/ui/image_view.h"
 
 namespace platform::ui {
@@ -40,8 +41,10 @@ void SegmentedControl::segmentsChanged() {
 }
 
 void SegmentedControl::setSelectedSegmentIndex(std::int64_t index) {
+  const std::int64_t before = selected_;
   selected_ = validIndex(index) ? index : noSegment;
   update();
+  if (selected_ != before) announceAccessibleChange(*this, AccessibleChange::value);
 }
 
 void SegmentedControl::insertSegment(std::string title, std::int64_t index) {

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "platform/ui/accessible_view.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/pan_gesture_recognizer.h"
 
@@ -35,8 +36,10 @@ void store(std::map<ControlStates, graphics::Image>& images, std::optional<graph
 Slider::Slider(Rect frame) : Control(frame) {}
 
 void Slider::setValue(double value) {
+  const double before = value_;
   value_ = std::clamp(value, minimum_, std::max(minimum_, maximum_));
   update();
+  if (value_ != before) announceAccessibleChange(*this, AccessibleChange::value);
 }
 
 void Slider::setMinimumValue(double minimum) {

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "platform/ui/accessible_view.h"
+
 namespace platform::ui {
 
 namespace {
@@ -18,8 +20,10 @@ constexpr double kSwitchDisabledAlpha = 0.5;
 SwitchControl::SwitchControl(graphics::Rect frame) : Control(frame) {}
 
 void SwitchControl::setOn(bool on) {
+  const bool changed = on_ != on;
   on_ = on;
   update();
+  if (changed) announceAccessibleChange(*this, AccessibleChange::state);
 }
 
 graphics::Color SwitchControl::onTintColor() const {

@@ -30,6 +30,7 @@
 
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
+#include "platform/ui/accessible_view.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/appearance.h"
 #include "platform/ui/exit_presses.h"
@@ -1038,6 +1039,7 @@ void View::setHidden(bool hidden) {
   }
   LayoutEngine::shared().viewGeometryChanged(this);
   LayoutEngine::shared().updateSolvedApart(this);
+  announceAccessibleChange(*this, hidden ? AccessibleChange::hidden : AccessibleChange::shown);
 }
 
 void View::setBackgroundColor(std::optional<graphics::Color> color) {
@@ -1095,6 +1097,7 @@ void View::insertSubview(View* view, std::size_t index) {
   view->setNeedsLayout();
   stackSubview(view, index, newlyParented);
   LayoutEngine::shared().treeChanged(view);
+  if (newlyParented) announceAccessibleChange(*view, AccessibleChange::shown);
 }
 
 void View::insertSubviewBelow(View* view, View* sibling) {
@@ -1132,6 +1135,7 @@ void View::removeFromSuperview() {
   if (!alive || superview() != from) return; // a delegate moved or deleted this view meanwhile
   // Presses made on it while it left, handled only now, are still its own.
   if (leaving_) ExitPresses::noteGone(*this, leavingSince_);
+  announceAccessibleChange(*this, AccessibleChange::hidden);
   detachFromSuperview();
 }
 

@@ -20,6 +20,7 @@
 
 #include "platform/foundation/notification_center.h"
 #include "platform/services/main_queue.h"
+#include "platform/ui/accessible_view.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/application.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
@@ -203,6 +204,7 @@ Window::Window(graphics::Size size)
   // Before the presses' watch, which then reads a key first and knows it came between two clicks.
   KeyFocus::watch();
   ExitPresses::watch();
+  installAccessibleViews();
 }
 
 Window::~Window() {

@@ -1,0 +1,143 @@
+"""Reads and drives the program (argv[1]) as a screen reader does, through the AT-SPI bus alone:
+the welcome screen's title and close button by name, the close button pressed by its action, the
+Campaigns screen's buttons by name, and a campaign created through actions and typed text only."""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+CAMPAIGN = "Reader's Road"
+# A bound on waiting for the program to answer, not a measure of its speed: a busy machine under the
+# sanitizers may take long, and a step that never comes fails at the bound.
+PATIENCE = float(os.environ.get("READER_PATIENCE", "180"))
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, find):
+    deadline = time.monotonic() + PATIENCE
+    while True:
+        found = find()
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            raise Failure("never came: " + what)
+        time.sleep(0.2)
+
+
+def program_on_bus(name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        app = desktop.getChildAtIndex(index)
+        if app is not None and app.name == name and app.childCount > 0:
+            return app
+    return None
+
+
+def walk(node, depth=0):
+    yield node, depth
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def find(app, role, name):
+    for node, _ in walk(app):
+        if node.getRole() == role and node.name == name:
+            return node
+    return None
+
+
+def outline(app):
+    return "\n".join("  " * depth + node.getRoleName() + ' "' + node.name + '"' for node, depth in walk(app))
+
+
+def press(node, action_name="press"):
+    """Runs the action once the control takes it: one on a screen still coming in is not enabled."""
+    try:
+        wait_for(node.name + " enabled", lambda: node.getState().contains(pyatspi.STATE_ENABLED))
+    except Failure:
+        print(node.getRoleName(), node.name, [pyatspi.stateToString(s) for s in node.getState().getStates()],
+              "in", node.parent.getRoleName() if node.parent else None, file=sys.stderr)
+        raise
+    actions = node.queryAction()
+    for index in range(actions.nActions):
+        if actions.getName(index).lower() == action_name:
+            actions.doAction(index)
+            return
+    raise Failure(node.name + " has no action " + action_name)
+
+
+def find_part(app, role, part):
+    for node, _ in walk(app):
+        if node.getRole() == role and part in node.name:
+            return node
+    return None
+
+
+def gone(app, role, name):
+    return find(app, role, name) is None
+
+
+def type_text(text):
+    """Types `text` key by key, as the keyboard does, into what has the focus."""
+    for character in text:
+        pyatspi.Registry.generateKeyboardEvent(ord(character) if ord(character) < 0x100 else 0x01000000 + ord(character),
+                                               None, pyatspi.KEY_SYM)
+        time.sleep(0.05)
+
+
+def step(what, app, done):
+    """Waits for `done`; a failure shows what the reader read then."""
+    try:
+        return wait_for(what, done)
+    except Failure:
+        print(outline(app), file=sys.stderr)
+        raise
+
+
+def main():
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    program = subprocess.Popen([sys.argv[1]], env=env)
+    try:
+        app = wait_for("the program on the bus", lambda: program_on_bus("VelmoraDM"))
+        # The welcome screen: its title and its close button, read by name and pressed by its action.
+        step("the welcome title", app, lambda: find(app, pyatspi.ROLE_LABEL, "Welcome!"))
+        close = step("the welcome screen's close button", app, lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Close"))
+        press(close)
+        step("the welcome screen closed", app, lambda: gone(app, pyatspi.ROLE_LABEL, "Welcome!"))
+        # The Campaigns screen's buttons.
+        for name in ("More", "Add"):
+            step("the Campaigns screen's " + name + " button", app, lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, name))
+        press(find(app, pyatspi.ROLE_PUSH_BUTTON, "Add"))
+        campaign = step("the new campaign choice", app, lambda: find_part(app, pyatspi.ROLE_LIST_ITEM, "Campaign"))
+        press(campaign)
+        # The creator's first page: its name, typed into its field.
+        field = step("the campaign's name field", app, lambda: find_part(app, pyatspi.ROLE_TEXT, ""))
+        press(field, "setfocus")
+        step("the name field focused", app, lambda: field.getState().contains(pyatspi.STATE_FOCUSED))
+        type_text(CAMPAIGN)
+        step("the typed name", app, lambda: field.queryText().getText(0, -1) == CAMPAIGN)
+        # On through the pages to the summary, and saved.
+        for _ in range(4):
+            press(step("the next page button", app, lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Next page")))
+        press(step("the Save button", app, lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Save")))
+        step("the new campaign among the Campaigns", app, lambda: find_part(app, pyatspi.ROLE_LIST_ITEM, CAMPAIGN))
+        print("screen reader test: read and created \"" + CAMPAIGN + "\" through the bus alone")
+    finally:
+        program.terminate()
+        program.wait(timeout=PATIENCE)
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Failure as failure:
+        print("screen reader test: " + str(failure), file=sys.stderr)
+        sys.exit(1)

@@ -1,0 +1,481 @@
+#include "platform/ui/accessibility.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_map>
+
+#include <QObject>
+#include <QRectF>
+#include <QString>
+
+#include "platform/ui/backdrop_tap_gesture_recognizer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/collection_view.h"
+#include "platform/ui/collection_view_cell.h"
+#include "platform/ui/image_view.h"
+#include "platform/ui/label.h"
+#include "platform/ui/navigation_bar.h"
+#include "platform/ui/page_control.h"
+#include "platform/ui/presentation.h"
+#include "platform/ui/search_bar.h"
+#include "platform/ui/segmented_control.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/switch_control.h"
+#include "platform/ui/table_view.h"
+#include "platform/ui/table_view_cell.h"
+#include "platform/ui/text_field.h"
+#include "platform/ui/text_view.h"
+#include "platform/ui/window.h"
+
+namespace platform::ui {
+namespace {
+
+// The overrides by view, each dropped when its view goes. Main thread only, like the views.
+std::unordered_map<const View*, AccessibilityOverride>& accessibilityOverrides() {
+  static auto* table = new std::unordered_map<const View*, AccessibilityOverride>;
+  return *table;
+}
+
+void appendText(std::string& texts, const std::string& text) {
+  if (text.empty()) return;
+  if (!texts.empty()) texts += ", ";
+  texts += text;
+}
+
+std::string spokenButtonTitle(const Button& button) {
+  if (auto title = button.currentTitle(); title && !title->empty()) return *title;
+  if (auto image = button.currentImage()) return std::string(image->spokenName());
+  return {};
+}
+
+// What `view` shows as text by itself, and whether that is all it shows (its subviews draw it).
+struct OwnText {
+  std::string text;
+  bool whole = false;
+};
+
+OwnText ownTextOf(const View& view) {
+  if (const auto* custom = accessibilityOverride(view); custom && custom->label)
+    return {*custom->label, true};
+  if (const auto* label = dynamic_cast<const Label*>(&view)) return {label->text(), true};
+  if (const auto* button = dynamic_cast<const Button*>(&view)) {
+    std::string title = spokenButtonTitle(*button);
+    if (!title.empty()) return {std::move(title), true};
+  }
+  if (const auto* field = dynamic_cast<const TextField*>(&view))
+    return {field->text().empty() ? field->placeholder().value_or("") : field->text(), true};
+  if (const auto* text = dynamic_cast<const TextView*>(&view)) return {text->text(), true};
+  if (const auto* image = dynamic_cast<const ImageView*>(&view))
+    return {image->image() ? std::string(image->image()->spokenName()) : std::string(), true};
+  return {};
+}
+
+void collectShownTexts(const View& view, std::string& texts) {
+  if (!isOnView(view)) return;
+  if (const auto* custom = accessibilityOverride(view); custom && custom->hidden) return;
+  const OwnText own = ownTextOf(view);
+  appendText(texts, own.text);
+  if (own.whole) return;
+  for (const View* subview : view.subviews())
+    collectShownTexts(*subview, texts);
+}
+
+std::string spokenNumber(double value) {
+  return QString::number(std::round(value * 100) / 100).toStdString();
+}
+
+bool touchesReach(const View& view) {
+  for (const View* up = &view; up != nullptr; up = up->superview())
+    if (!up->isUserInteractionEnabled()) return false;
+  return true;
+}
+
+bool passesTapsOn(const View& view) {
+  const auto* control = dynamic_cast<const Control*>(&view);
+  if (control == nullptr || control->isEnabled()) return false;
+  for (const View* up = view.superview(); up != nullptr; up = up->superview())
+    if (operationOf(*up) != Operation::none) return true;
+  return false;
+}
+
+bool holdsAControl(const View& view) {
+  for (const View* subview : view.subviews())
+    if (isOnView(*subview) &&
+        ((operationOf(*subview) != Operation::none && !passesTapsOn(*subview)) || holdsAControl(*subview)))
+      return true;
+  return false;
+}
+
+bool holdsBackdrop(const View& view) {
+  for (const auto& recognizer : view.gestureRecognizers())
+    if (recognizer->isEnabled() && dynamic_cast<const BackdropTapGestureRecognizer*>(recognizer.get()))
+      return true;
+  return false;
+}
+
+// The view an alert's backdrop marks as the alert: the backdrop itself when the alert's card lies
+// in it, else (a dimmed layer beside the card) the view that holds both.
+bool isAlertHeldByBackdrop(const View& view) {
+  if (holdsBackdrop(view) && !view.subviews().empty()) return true;
+  for (const View* subview : view.subviews())
+    if (subview->subviews().empty() && holdsBackdrop(*subview)) return true;
+  return false;
+}
+
+AccessibleDescription readingItsTexts(AccessibleRole role, std::string label) {
+  AccessibleDescription description;
+  description.role = role;
+  description.label = std::move(label);
+  description.readsItsTexts = true;
+  return description;
+}
+
+AccessibleDescription describedAs(AccessibleRole role, std::string label, std::string value = {}) {
+  AccessibleDescription description;
+  description.role = role;
+  description.label = std::move(label);
+  description.value = std::move(value);
+  return description;
+}
+
+// An input without a placeholder is named by its caption: the nearest label on view before it, among
+// the views that hold it up to a few levels above (a form's question over its field).
+std::string captionOf(const View& input) {
+  constexpr int kLevels = 4;
+  const View* inner = &input;
+  for (int level = 0; level < kLevels && inner->superview() != nullptr; ++level, inner = inner->superview()) {
+    const auto& siblings = inner->superview()->subviews();
+    for (auto sibling = std::find(siblings.rbegin(), siblings.rend(), inner); sibling != siblings.rend();
+         ++sibling) {
+      const auto* label = dynamic_cast<const Label*>(*sibling);
+      if (label != nullptr && isOnView(*label) && !label->text().empty()) return label->text();
+    }
+  }
+  return {};
+}
+
+std::string inputName(const std::optional<std::string>& placeholder, const View& input) {
+  return placeholder && !placeholder->empty() ? *placeholder : captionOf(input);
+}
+
+using Describer = std::optional<AccessibleDescription> (*)(const View&);
+
+template <class T, class Describe>
+std::optional<AccessibleDescription> describedIf(const View& view, Describe describe) {
+  const auto* typed = dynamic_cast<const T*>(&view);
+  if (typed == nullptr) return std::nullopt;
+  return describe(*typed);
+}
+
+// By class, the first row that answers: subclasses before their bases.
+constexpr std::array<Describer, 17> kDescribers{
+    [](const View& view) {
+      return describedIf<Window>(view, [](const Window&) { return AccessibleDescription{}; });
+    },
+    [](const View& view) {
+      return describedIf<TextField>(view, [](const TextField& field) {
+        AccessibleDescription description =
+            describedAs(AccessibleRole::editableText, inputName(field.placeholder(), field), field.text());
+        description.hint = field.placeholder().value_or("");
+        return description;
+      });
+    },
+    [](const View& view) {
+      return describedIf<TextView>(view, [](const TextView& text) {
+        if (!text.isEditable()) return describedAs(AccessibleRole::staticText, text.text());
+        AccessibleDescription description =
+            describedAs(AccessibleRole::editableText, inputName(text.placeholder(), text), text.text());
+        description.hint = text.placeholder().value_or("");
+        return description;
+      });
+    },
+    [](const View& view) {
+      return describedIf<SearchBar>(view, [](const SearchBar&) { return AccessibleDescription{}; });
+    },
+    [](const View& view) {
+      return describedIf<SwitchControl>(view, [](const SwitchControl& control) {
+        AccessibleDescription description = describedAs(AccessibleRole::checkBox, {});
+        description.checked = control.isOn();
+        return description;
+      });
+    },
+    [](const View& view) {
+      return describedIf<Slider>(view, [](const Slider& slider) {
+        return describedAs(AccessibleRole::slider, {}, spokenNumber(slider.value()));
+      });
+    },
+    [](const View& view) {
+      return describedIf<PageControl>(view, [](const PageControl& pages) {
+        return describedAs(AccessibleRole::slider, "Page",
+                           std::to_string(pages.currentPage() + 1) + " of " +
+                               std::to_string(pages.numberOfPages()));
+      });
+    },
+    [](const View& view) {
+      return describedIf<SegmentedControl>(view, [](const SegmentedControl& segments) {
+        std::string titles;
+        for (std::int64_t index = 0; index < segments.numberOfSegments(); ++index)
+          appendText(titles, segments.titleForSegment(index).value_or(""));
+        return describedAs(AccessibleRole::pageTabList, std::move(titles),
+                           segments.titleForSegment(segments.selectedSegmentIndex()).value_or(""));
+      });
+    },
+    [](const View& view) {
+      return describedIf<Button>(view, [](const Button& button) {
+        std::string title = spokenButtonTitle(button);
+        if (title.empty()) title = shownTexts(button);
+        // A button that shows nothing of its own is a cover over what holds it (a card's section,
+        // a tile): it reads what that shows.
+        if (title.empty() && !button.currentImage() && button.superview() != nullptr)
+          title = shownTexts(*button.superview());
+        return readingItsTexts(AccessibleRole::button, title);
+      });
+    },
+    [](const View& view) {
+      return describedIf<Control>(view, [](const Control& control) {
+        return readingItsTexts(AccessibleRole::button, shownTexts(control));
+      });
+    },
+    [](const View& view) {
+      return describedIf<Label>(view, [](const Label& label) {
+        return label.text().empty() ? AccessibleDescription{}
+                                    : describedAs(AccessibleRole::staticText, label.text());
+      });
+    },
+    [](const View& view) {
+      return describedIf<ImageView>(view, [](const ImageView& image) {
+        const std::string name = image.image() ? std::string(image.image()->spokenName()) : std::string();
+        return name.empty() ? AccessibleDescription{} : describedAs(AccessibleRole::graphic, name);
+      });
+    },
+    [](const View& view) {
+      return describedIf<TableView>(view,
+                                    [](const TableView&) { return describedAs(AccessibleRole::list, {}); });
+    },
+    [](const View& view) {
+      return describedIf<CollectionView>(
+          view, [](const CollectionView&) { return describedAs(AccessibleRole::list, {}); });
+    },
+    [](const View& view) {
+      return describedIf<TableViewCell>(view, [](const TableViewCell& cell) {
+        AccessibleDescription description = readingItsTexts(AccessibleRole::listItem, shownTexts(cell));
+        if (cell.isSelected()) description.traits |= static_cast<AccessibleTraits>(AccessibleTrait::selected);
+        return description;
+      });
+    },
+    [](const View& view) {
+      return describedIf<CollectionViewCell>(view, [](const CollectionViewCell& cell) {
+        AccessibleDescription description = readingItsTexts(AccessibleRole::listItem, shownTexts(cell));
+        if (cell.isSelected()) description.traits |= static_cast<AccessibleTraits>(AccessibleTrait::selected);
+        return description;
+      });
+    },
+    [](const View& view) {
+      return describedIf<NavigationBar>(view, [](const NavigationBar& bar) {
+        return describedAs(AccessibleRole::toolBar, bar.displayedTitle());
+      });
+    },
+};
+
+AccessibleDescription classDescription(const View& view) {
+  for (Describer describer : kDescribers)
+    if (auto description = describer(view)) return *description;
+  if (isAlertHeldByBackdrop(view)) {
+    AccessibleDescription description = describedAs(AccessibleRole::dialog, {});
+    description.modal = true;
+    return description;
+  }
+  // A plain view that takes taps and holds no control of its own is read as a button by its texts
+  // (a tile); one that holds controls only groups them.
+  if (operationOf(view) == Operation::press && !holdsAControl(view))
+    return readingItsTexts(AccessibleRole::button, shownTexts(view));
+  return {};
+}
+
+struct TraitRole {
+  AccessibleTrait trait;
+  AccessibleRole role;
+  bool readsItsTexts;
+};
+constexpr std::array kRolesByTrait{
+    TraitRole{AccessibleTrait::button, AccessibleRole::button, true},
+    TraitRole{AccessibleTrait::adjustable, AccessibleRole::slider, true},
+    TraitRole{AccessibleTrait::header, AccessibleRole::heading, true},
+    TraitRole{AccessibleTrait::staticText, AccessibleRole::staticText, true},
+};
+
+void applyOverride(const View& view, const AccessibilityOverride& custom,
+                   AccessibleDescription& description) {
+  if (custom.hidden) {
+    description = {};
+    return;
+  }
+  if (custom.traits) {
+    description.traits = *custom.traits;
+    for (const TraitRole& row : kRolesByTrait)
+      if (has(*custom.traits, row.trait)) {
+        description.role = row.role;
+        description.readsItsTexts = row.readsItsTexts;
+        if (description.operation == Operation::none && row.role == AccessibleRole::button)
+          description.operation = Operation::press;
+        break;
+      }
+  }
+  if (custom.modal) {
+    description.role = custom.alert ? AccessibleRole::alert : AccessibleRole::dialog;
+    description.modal = true;
+    description.readsItsTexts = false;
+  }
+  if (custom.label) {
+    description.label = *custom.label;
+    if (description.role == AccessibleRole::none) {
+      description.role = AccessibleRole::staticText;
+      description.readsItsTexts = true;
+    }
+  }
+  if (custom.value) description.value = *custom.value;
+  if (custom.hint) description.hint = *custom.hint;
+  (void)view;
+}
+
+// A dialog without a name of its own is named by its title: the first text shown in it.
+std::string firstShownText(const View& view) {
+  if (!isOnView(view)) return {};
+  if (OwnText own = ownTextOf(view); !own.text.empty()) return own.text;
+  for (const View* subview : view.subviews())
+    if (std::string text = firstShownText(*subview); !text.empty()) return text;
+  return {};
+}
+
+void findModalIn(const View& view, const View* presented, const View*& found) {
+  if (!isOnView(view)) return;
+  const auto* custom = accessibilityOverride(view);
+  if (custom && custom->hidden) return;
+  if (&view == presented || (custom && custom->modal) || isAlertHeldByBackdrop(view)) found = &view;
+  for (const View* subview : view.subviews())
+    findModalIn(*subview, presented, found);
+}
+
+// Whether `view` is in the tree while `modal` is on view: it is the modal, inside it or holds it.
+bool admittedUnder(const View& view, const View* modal) {
+  return modal == nullptr || modal->isDescendantOf(&view) || view.isDescendantOf(modal);
+}
+
+// What of `view` shows in its window, in window coordinates, where `shown` is what of its superview
+// does: Qt cuts a view at its superview's rectangle.
+QRectF shownPart(const View& view, const QRectF& shown) {
+  return shown.intersected(view.convertRect(view.bounds(), nullptr).toQt());
+}
+
+// What of `view` shows in its window, cut by every view above it.
+QRectF shownRect(const View& view) {
+  std::vector<const View*> chain;
+  for (const View* up = &view; up != nullptr; up = up->superview())
+    chain.push_back(up);
+  QRectF shown = chain.back()->convertRect(chain.back()->bounds(), nullptr).toQt();
+  for (auto up = chain.rbegin(); up != chain.rend() && !shown.isEmpty(); ++up)
+    shown = shownPart(**up, shown);
+  return shown;
+}
+
+void collectAccessibleChildren(const View& view, const View* modal, bool controlsOnly, const QRectF& shown,
+                               std::vector<View*>& children) {
+  for (View* subview : view.subviews()) {
+    if (!isOnView(*subview) || !admittedUnder(*subview, modal)) continue;
+    const QRectF part = shownPart(*subview, shown);
+    if (part.isEmpty()) continue; // scrolled away or off the window: not on view
+    const AccessibleDescription description = describe(*subview);
+    if (description.role != AccessibleRole::none &&
+        (!controlsOnly || description.operation != Operation::none))
+      children.push_back(subview);
+    else if (const auto* custom = accessibilityOverride(*subview); !custom || !custom->hidden)
+      collectAccessibleChildren(*subview, modal, controlsOnly, part, children);
+  }
+}
+
+} // namespace
+
+void setAccessibility(View& view, AccessibilityOverride override) {
+  auto& table = accessibilityOverrides();
+  const bool fresh = !table.contains(&view);
+  table[&view] = std::move(override);
+  if (fresh)
+    QObject::connect(&view, &QObject::destroyed, [key = &view] { accessibilityOverrides().erase(key); });
+}
+
+const AccessibilityOverride* accessibilityOverride(const View& view) {
+  const auto& table = accessibilityOverrides();
+  if (table.empty()) return nullptr;
+  const auto found = table.find(&view);
+  return found == table.end() ? nullptr : &found->second;
+}
+
+AccessibleDescription describe(const View& view) {
+  AccessibleDescription description = classDescription(view);
+  // A control that touches never reach (it or a view above it takes none), or a disabled one that
+  // lets a tap through to a view above it that takes it (a row), only shows its title there.
+  const bool reached = touchesReach(view) && !passesTapsOn(view);
+  if (!reached && description.role == AccessibleRole::button)
+    description = readingItsTexts(AccessibleRole::staticText, description.label);
+  if (description.role != AccessibleRole::none || accessibilityOverride(view)) {
+    description.operation = reached ? operationOf(view) : Operation::none;
+    if (const auto* control = dynamic_cast<const Control*>(&view); control && !control->isEnabled())
+      description.traits |= static_cast<AccessibleTraits>(AccessibleTrait::notEnabled);
+  }
+  if (const auto* custom = accessibilityOverride(view)) applyOverride(view, *custom, description);
+  if (description.modal && description.label.empty()) description.label = firstShownText(view);
+  return description;
+}
+
+std::vector<View*> accessibleChildren(const View& view) {
+  std::vector<View*> children;
+  const AccessibleDescription description = describe(view);
+  if (description.role == AccessibleRole::editableText) return children;
+  View* root = const_cast<View&>(view).rootView();
+  collectAccessibleChildren(view, frontMostModal(*root), description.readsItsTexts, shownRect(view),
+                            children);
+  return children;
+}
+
+std::vector<DrawnPart> drawnParts(const View& view) {
+  std::vector<DrawnPart> parts;
+  if (const auto* custom = accessibilityOverride(view); custom && (custom->hidden || custom->label))
+    return parts;
+  if (const auto* segments = dynamic_cast<const SegmentedControl*>(&view)) {
+    for (std::int64_t index = 0; index < segments->numberOfSegments(); ++index)
+      parts.push_back({.role = AccessibleRole::pageTab,
+                       .label = segments->titleForSegment(index).value_or(""),
+                       .frame = segments->segmentRect(index),
+                       .selected = index == segments->selectedSegmentIndex(),
+                       .operable = segments->isEnabledForSegment(index)});
+  } else if (const auto* bar = dynamic_cast<const NavigationBar*>(&view)) {
+    if (const std::string title = bar->displayedTitle(); !title.empty())
+      parts.push_back({.role = AccessibleRole::heading, .label = title, .frame = bar->titleRect()});
+  }
+  return parts;
+}
+
+View* accessibleParent(const View& view) {
+  for (View* up = view.superview(); up != nullptr; up = up->superview())
+    if (isKept(*up)) return up;
+  return nullptr;
+}
+
+bool showsInWindow(const View& view) {
+  return !shownRect(view).isEmpty();
+}
+
+std::string shownTexts(const View& view) {
+  std::string texts;
+  collectShownTexts(view, texts);
+  return texts;
+}
+
+View* frontMostModal(const View& root) {
+  const View* found = nullptr;
+  findModalIn(root, topMostPresentedView(root), found);
+  return const_cast<View*>(found);
+}
+
+} // namespace platform::ui

@@ -1,0 +1,356 @@
+#include "platform/ui/accessibility.h"
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/graphics/image.h"
+#include "platform/ui/accessible_view.h"
+#include "platform/ui/backdrop_tap_gesture_recognizer.h"
+#include "platform/ui/bar_button_item.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image_view.h"
+#include "platform/ui/label.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/navigation_item.h"
+#include "platform/ui/page_control.h"
+#include "platform/ui/segmented_control.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/switch_control.h"
+#include "platform/ui/table_view.h"
+#include "platform/ui/table_view_data_source.h"
+#include "platform/ui/tap_gesture_recognizer.h"
+#include "platform/ui/testing/accessibility_audit.h"
+#include "platform/ui/testing/accessible_tree.h"
+#include "platform/ui/testing/screen_test_fixture.h"
+#include "platform/ui/text_field.h"
+
+namespace platform::ui {
+namespace {
+
+using testing::AccessibleNode;
+using testing::outline;
+using testing::readAccessibleTree;
+
+graphics::Image glyph(std::string_view word) {
+  return graphics::Image::filled(graphics::Color::black()).withSpokenName(word);
+}
+
+Label& addLabel(View& parent, std::string text, graphics::Rect frame) {
+  auto& label = parent.add<Label>(frame);
+  label.setText(std::move(text));
+  return label;
+}
+
+// Rows "Row 0", "Row 1", … of one label each.
+class NumberedRows : public TableViewDataSource {
+public:
+  explicit NumberedRows(std::int64_t count) : count_(count) {}
+  std::int64_t numberOfRowsInSection(TableView&, std::int64_t) override { return count_; }
+  TableViewCell* cellForRowAt(TableView& table, IndexPath indexPath) override {
+    TableViewCell* cell = table.dequeueReusableCell("row", indexPath);
+    auto* label = dynamic_cast<Label*>(cell->contentView()->viewWithTag(1));
+    if (label == nullptr) {
+      label = &cell->contentView()->add<Label>(graphics::Rect{16, 0, 200, 44});
+      label->setTag(1);
+    }
+    label->setText("Row " + std::to_string(indexPath.row));
+    return cell;
+  }
+
+private:
+  std::int64_t count_;
+};
+
+class AccessibilityTest : public testing::ScreenTest {
+protected:
+  View& screen() { return *root().view(); }
+  std::vector<AccessibleNode> tree() {
+    screen().layoutIfNeeded();
+    return readAccessibleTree(window());
+  }
+  const AccessibleNode& node(const std::string& name) {
+    nodes_ = tree();
+    const AccessibleNode* found = testing::findNode(nodes_, name);
+    if (found == nullptr) ADD_FAILURE() << "no object named \"" << name << "\" in\n" << outline(nodes_);
+    static const AccessibleNode none;
+    return found ? *found : none;
+  }
+
+private:
+  std::vector<AccessibleNode> nodes_;
+};
+
+TEST_F(AccessibilityTest, ASmallScreenReadsAsItsTextsAndControlsWithWhatOnlyGroupsOrDecoratesLeftOut) {
+  View& header = screen().add<View>(graphics::Rect{0, 0, 400, 100}); // groups, left out
+  addLabel(header, "Welcome!", {10, 10, 200, 30});
+  header.add<View>(graphics::Rect{0, 0, 400, 4}).setBackgroundColor(graphics::Color::white()); // a rule
+  auto& close = header.add<Button>(graphics::Rect{350, 10, 40, 40});
+  close.setImage(glyph("Close"));
+  auto& create = screen().add<Button>(ButtonType::system, graphics::Rect{10, 120, 200, 44});
+  create.setTitle("New Campaign");
+  create.setImage(glyph("Add"));
+  screen().add<ImageView>(glyph("")).setFrame({10, 170, 20, 20}); // a picture that says nothing
+  screen().add<ImageView>(glyph("Wizard")).setFrame({40, 170, 20, 20});
+  auto& field = screen().add<TextField>(graphics::Rect{10, 200, 300, 44});
+  field.setPlaceholder("Campaign name");
+  field.setText("Tomb");
+  View& form = screen().add<View>(graphics::Rect{320, 200, 300, 100}); // a question over its field
+  addLabel(form, "What do the players call you?", {0, 0, 300, 30});
+  form.add<View>(graphics::Rect{0, 40, 300, 60}).add<TextField>(graphics::Rect{0, 0, 300, 44});
+  screen().add<SwitchControl>(graphics::Rect{10, 250, 51, 31}).setOn(true);
+  auto& slider = screen().add<Slider>(graphics::Rect{10, 290, 200, 30});
+  slider.setValue(0.25);
+  auto& pages = screen().add<PageControl>(graphics::Rect{10, 330, 200, 20});
+  pages.setNumberOfPages(8);
+  pages.setCurrentPage(1);
+  screen()
+      .add<SegmentedControl>(std::vector<std::string>{"Spells", "Monsters"}, graphics::Rect{10, 360, 200, 30})
+      .setSelectedSegmentIndex(1);
+  View& section = screen().add<View>(graphics::Rect{220, 400, 200, 60}); // a cover over a card's section
+  addLabel(section, "Armor Class", {0, 0, 200, 30});
+  addLabel(section, "15", {0, 30, 200, 30});
+  section.add<Button>(section.bounds());
+  View& tile = screen().add<View>(graphics::Rect{10, 400, 200, 60}); // taps: read as a button by its texts
+  tile.addGestureRecognizer(std::make_shared<TapGestureRecognizer>([](GestureRecognizer&) {}));
+  addLabel(tile, "Goblin", {0, 0, 200, 30});
+  addLabel(tile, "Monster", {0, 30, 200, 30});
+  auto& rowTitle = screen().add<Button>(graphics::Rect{10, 440, 100, 20}); // a view under it takes the tap
+  rowTitle.setTitle("Shown only");
+  rowTitle.setUserInteractionEnabled(false);
+  View& row = screen().add<View>(graphics::Rect{120, 440, 100, 20});
+  row.addGestureRecognizer(std::make_shared<TapGestureRecognizer>([](GestureRecognizer&) {}));
+  auto& dimmedTitle = row.add<Button>(graphics::Rect{0, 0, 100, 20}); // a disabled title lets taps through
+  dimmedTitle.setTitle("Row");
+  dimmedTitle.setEnabled(false);
+  addLabel(screen(), "", {10, 470, 100, 20});
+  addLabel(screen(), "Not shown", {10, 500, 100, 20}).setHidden(true);
+
+  EXPECT_EQ(outline(tree()), "static text \"Welcome!\"\n"
+                             "push button \"Close\"\n"
+                             "push button \"New Campaign\"\n"
+                             "image \"Wizard\"\n"
+                             "text \"Campaign name\" = Tomb\n"
+                             "static text \"What do the players call you?\"\n"
+                             "text \"What do the players call you?\"\n"
+                             "check box \"\"\n"
+                             "slider \"\" = 0.25\n"
+                             "slider \"Page\" = 2 of 8\n"
+                             "page tab list \"Spells, Monsters\" = Monsters\n"
+                             "  page tab \"Spells\"\n"
+                             "  page tab \"Monsters\"\n"
+                             "static text \"Armor Class\"\n"
+                             "static text \"15\"\n"
+                             "push button \"Armor Class, 15\"\n"
+                             "push button \"Goblin, Monster\"\n"
+                             "static text \"Shown only\"\n"
+                             "push button \"Row\"\n");
+  EXPECT_TRUE(node("").state.checked);
+  EXPECT_EQ(node("Campaign name").description, "Campaign name");
+  EXPECT_TRUE(node("Campaign name").state.editable);
+}
+
+TEST_F(AccessibilityTest, AScreensOverrideNamesHidesAndGivesTraitsWhereTheClassCannotKnow) {
+  auto& dice = screen().add<Button>(graphics::Rect{10, 10, 40, 40});
+  dice.setImage(glyph("Dice"));
+  setAccessibility(dice, {.label = "Roll a d20"});
+  View& stat = screen().add<View>(graphics::Rect{10, 60, 80, 80});
+  addLabel(stat, "15", {0, 0, 80, 40});
+  addLabel(stat, "+2", {0, 40, 80, 40});
+  setAccessibility(stat, {.label = "Strength 15, modifier +2", .value = "15"});
+  auto& heading = addLabel(screen(), "Spells", {10, 150, 100, 30});
+  setAccessibility(heading, {.traits = static_cast<AccessibleTraits>(AccessibleTrait::header)});
+  View& confetti = screen().add<View>(graphics::Rect{0, 0, 400, 400});
+  addLabel(confetti, "✦", {0, 0, 20, 20});
+  setAccessibility(confetti, {.hidden = true});
+
+  EXPECT_EQ(outline(tree()), "push button \"Roll a d20\"\n"
+                             "static text \"Strength 15, modifier +2\" = 15\n"
+                             "heading \"Spells\"\n");
+}
+
+TEST_F(AccessibilityTest, ActionsDoWhatATapDoesThroughTheTapsOwnPath) {
+  int presses = 0, tileTaps = 0, changes = 0;
+  auto& button = screen().add<Button>(graphics::Rect{10, 10, 100, 44});
+  button.setTitle("Roll");
+  button.addTarget(this, ControlEvent::touchUpInside, [&](Control&) { ++presses; });
+  auto& disabled = screen().add<Button>(graphics::Rect{120, 10, 100, 44});
+  disabled.setTitle("Later");
+  disabled.setEnabled(false);
+  disabled.addTarget(this, ControlEvent::touchUpInside, [&](Control&) { ++presses; });
+  auto& toggle = screen().add<SwitchControl>(graphics::Rect{10, 60, 51, 31});
+  setAccessibility(toggle, {.label = "Concentration"});
+  toggle.addTarget(this, ControlEvent::valueChanged, [&](Control&) { ++changes; });
+  auto& slider = screen().add<Slider>(graphics::Rect{10, 100, 300, 30});
+  setAccessibility(slider, {.label = "Volume"});
+  slider.setValue(0.5);
+  auto& pages = screen().add<PageControl>(graphics::Rect{10, 140, 200, 20});
+  pages.setNumberOfPages(3);
+  View& tile = screen().add<View>(graphics::Rect{10, 170, 200, 60});
+  tile.addGestureRecognizer(std::make_shared<TapGestureRecognizer>([&](GestureRecognizer& tap) {
+    if (tap.state() == GestureRecognizer::State::ended) ++tileTaps;
+  }));
+  addLabel(tile, "Goblin", {0, 0, 200, 60});
+  auto& kinds = screen().add<SegmentedControl>(std::vector<std::string>{"Spells", "Monsters"},
+                                               graphics::Rect{10, 240, 200, 30});
+  kinds.setSelectedSegmentIndex(1);
+  kinds.addTarget(this, ControlEvent::valueChanged, [&](Control&) { ++changes; });
+
+  struct Case {
+    const char* name;
+    QString action;
+    std::function<bool()> done;
+  };
+  const Case cases[] = {
+      {"Roll", QAccessibleActionInterface::pressAction(), [&] { return presses == 1; }},
+      {"Later", QAccessibleActionInterface::pressAction(), [&] { return presses == 1; }},
+      {"Concentration", QAccessibleActionInterface::toggleAction(),
+       [&] { return toggle.isOn() && changes == 1; }},
+      {"Volume", QAccessibleActionInterface::increaseAction(), [&] { return slider.value() > 0.55; }},
+      {"Volume", QAccessibleActionInterface::decreaseAction(), [&] { return slider.value() < 0.55; }},
+      {"Page", QAccessibleActionInterface::increaseAction(), [&] { return pages.currentPage() == 1; }},
+      {"Page", QAccessibleActionInterface::decreaseAction(), [&] { return pages.currentPage() == 0; }},
+      {"Goblin", QAccessibleActionInterface::pressAction(), [&] { return tileTaps == 1; }},
+      {"Spells", QAccessibleActionInterface::pressAction(),
+       [&] { return kinds.selectedSegmentIndex() == 0 && changes == 2; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + c.action.toStdString());
+    testing::doAccessibleAction(node(c.name), c.action);
+    settle();
+    EXPECT_TRUE(c.done());
+  }
+  EXPECT_TRUE(node("Later").state.disabled);
+  EXPECT_TRUE(node("Roll").actions.contains(QAccessibleActionInterface::pressAction()));
+}
+
+TEST_F(AccessibilityTest, WhileAnAlertIsOnViewNothingUnderItIsRead) {
+  auto& under = screen().add<Button>(graphics::Rect{10, 10, 100, 44});
+  under.setTitle("Delete all");
+  View& backdrop = screen().add<View>(screen().bounds());
+  backdrop.addGestureRecognizer(std::make_shared<BackdropTapGestureRecognizer>([](GestureRecognizer&) {}));
+  View& card = backdrop.add<View>(graphics::Rect{100, 100, 300, 200});
+  addLabel(card, "Delete the campaign?", {10, 10, 280, 30});
+  card.add<Button>(graphics::Rect{10, 150, 100, 40}).setTitle("Delete");
+
+  EXPECT_EQ(outline(tree()), "dialog \"Delete the campaign?\"\n"
+                             "  static text \"Delete the campaign?\"\n"
+                             "  push button \"Delete\"\n");
+  EXPECT_TRUE(node("Delete the campaign?").state.modal);
+  backdrop.setHidden(true);
+  EXPECT_EQ(outline(tree()), "push button \"Delete all\"\n");
+
+  // An alert whose dimmed backdrop lies beside its card is read whole, its backdrop left out.
+  View& alert = screen().add<View>(screen().bounds());
+  alert.add<View>(screen().bounds())
+      .addGestureRecognizer(std::make_shared<BackdropTapGestureRecognizer>([](GestureRecognizer&) {}));
+  addLabel(alert.add<View>(graphics::Rect{100, 100, 300, 200}), "Leave combat?", {10, 10, 280, 30});
+  EXPECT_EQ(outline(tree()), "dialog \"Leave combat?\"\n"
+                             "  static text \"Leave combat?\"\n");
+}
+
+TEST_F(AccessibilityTest, AListReadsItsRowsByTheirTextsAndMakesOnlyThoseOnView) {
+  NumberedRows rows(100'000);
+  auto& table = screen().add<TableView>(graphics::Rect{0, 0, 400, 220});
+  table.setRowHeight(44);
+  table.setDataSource(&rows);
+  const std::vector<AccessibleNode> nodes = tree();
+  ASSERT_FALSE(nodes.empty());
+  EXPECT_EQ(nodes.front().role, QAccessible::List);
+  std::vector<std::string> items;
+  for (const AccessibleNode& read : nodes)
+    if (read.role == QAccessible::ListItem) items.push_back(read.name);
+  EXPECT_EQ(items, (std::vector<std::string>{"Row 0", "Row 1", "Row 2", "Row 3", "Row 4"}));
+  // The rows are what takes the taps, each read by its name; the list itself is no control.
+  EXPECT_EQ(testing::auditAccessibility(window()), std::vector<std::string>{});
+  table.setDataSource(nullptr);
+}
+
+TEST_F(AccessibilityTest, ANavigationBarIsAToolBarWithItsTitleAsAHeadingAndItsItemsAsButtons) {
+  auto campaigns = std::make_shared<ViewController>();
+  campaigns->navigationItem().setTitle("Campaigns");
+  int adds = 0;
+  campaigns->navigationItem().setRightBarButtonItem(std::make_shared<BarButtonItem>(
+      glyph("Add"), BarButtonItem::Style::plain, [&](BarButtonItem&) { ++adds; }));
+  campaigns->navigationItem().setLeftBarButtonItem(
+      std::make_shared<BarButtonItem>("Edit", BarButtonItem::Style::plain, [](BarButtonItem&) {}));
+  present(std::make_shared<NavigationController>(campaigns));
+
+  const std::string shown = outline(tree());
+  EXPECT_NE(shown.find("tool bar \"Campaigns\"\n"
+                       "  heading \"Campaigns\"\n"
+                       "  push button \"Edit\"\n"
+                       "  push button \"Add\"\n"),
+            std::string::npos)
+      << shown;
+  testing::doAccessibleAction(node("Add"), QAccessibleActionInterface::pressAction());
+  settle();
+  EXPECT_EQ(adds, 1);
+}
+
+// What a reader is told, while one reads; none of it while none does.
+std::vector<std::pair<QAccessible::Event, QObject*>>& toldEvents() {
+  static std::vector<std::pair<QAccessible::Event, QObject*>> events;
+  return events;
+}
+
+class ScopedReader {
+public:
+  ScopedReader() {
+    setAccessibleChangeReader(
+        [](QAccessibleEvent& event) { toldEvents().emplace_back(event.type(), event.object()); });
+  }
+  ~ScopedReader() { setAccessibleChangeReader({}); }
+  ScopedReader(const ScopedReader&) = delete;
+  ScopedReader& operator=(const ScopedReader&) = delete;
+};
+
+TEST_F(AccessibilityTest, AReaderIsToldOfEachChangeAsItHappensAndNothingIsMadeWhileNoneReads) {
+  auto& round = addLabel(screen(), "Round 1", {10, 10, 200, 30});
+  auto& concentration = screen().add<SwitchControl>(graphics::Rect{10, 50, 51, 31});
+  auto& volume = screen().add<Slider>(graphics::Rect{10, 90, 200, 30});
+  toldEvents().clear();
+  round.setText("Round 2");
+  EXPECT_TRUE(toldEvents().empty());
+
+  ScopedReader reader;
+  round.setText("Round 3");
+  tap(concentration);
+  volume.setValue(0.5);
+  View& backdrop = screen().add<View>(screen().bounds());
+  backdrop.addGestureRecognizer(std::make_shared<BackdropTapGestureRecognizer>([](GestureRecognizer&) {}));
+  backdrop.setHidden(true);
+  backdrop.setHidden(false);
+  backdrop.removeFromSuperview();
+  const std::vector<std::pair<QAccessible::Event, QObject*>> expected{
+      {QAccessible::NameChanged, &round},   {QAccessible::StateChanged, &concentration},
+      {QAccessible::ValueChanged, &volume}, {QAccessible::ObjectShow, &backdrop},
+      {QAccessible::ObjectHide, &backdrop}, {QAccessible::ObjectShow, &backdrop},
+      {QAccessible::ObjectHide, &backdrop}};
+  EXPECT_EQ(toldEvents(), expected);
+  delete &backdrop;
+}
+
+TEST_F(AccessibilityTest, TheAuditNamesEachControlAReaderCannotNameAndEachCodeWord) {
+  screen().add<Button>(graphics::Rect{10, 10, 40, 40}).setImage(glyph("")); // a glyph without its word
+  screen().add<Button>(graphics::Rect{60, 10, 40, 40}).setTitle("btnAdd");
+  screen().add<Button>(graphics::Rect{110, 10, 40, 40}).setTitle("\uE001");
+  View& spot = screen().add<View>(graphics::Rect{10, 60, 100, 100}); // a tap with nothing to read
+  spot.addGestureRecognizer(std::make_shared<TapGestureRecognizer>([](GestureRecognizer&) {}));
+  auto& cell = screen().add<View>(graphics::Rect{10, 200, 200, 60}); // a tile, read by its text
+  cell.addGestureRecognizer(std::make_shared<TapGestureRecognizer>([](GestureRecognizer&) {}));
+  addLabel(cell, "Goblin", {0, 0, 200, 60});
+  auto& offscreen = screen().add<Button>(graphics::Rect{-200, 10, 40, 40}); // not on the window
+  offscreen.setImage(glyph(""));
+
+  EXPECT_EQ(
+      testing::auditAccessibility(window()),
+      (std::vector<std::string>{"named by a code word: platform::ui::Button \"btnAdd\"",
+                                "named by a code word: platform::ui::Button \"\uE001\"",
+                                "a control read by no name: platform::ui::Button in platform::ui::View",
+                                "a control read by no name: platform::ui::View in platform::ui::View"}));
+}
+
+} // namespace
+} // namespace platform::ui

@@ -1,0 +1,35 @@
+#pragma once
+
+// Hands the views' descriptions (accessibility.h) to Qt's accessibility, which carries them to the
+// desktop's screen reader (AT-SPI on Linux): an object for each view that is kept, with its role,
+// name, value, state, children and actions, and one for the top-level window that carries a view
+// tree. Qt asks for these objects only while a reader (or a test) reads, so a program that nobody
+// reads makes none. Actions go through the tap's own path (operation.h).
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/ui/forward.h"
+
+class QAccessibleEvent;
+
+namespace platform::ui {
+
+/// What changed of a view, for a screen reader to follow.
+enum class AccessibleChange : std::uint8_t { name, value, state, shown, hidden };
+
+/// Tells a screen reader that is reading of the change as it happens; nothing (and nothing made)
+/// while no reader reads.
+void announceAccessibleChange(View& view, AccessibleChange change);
+
+/// A reader of the changes inside the program, in place of Qt's bridge to the desktop's (which Qt
+/// makes only on a desktop with a reader): a test's or a benchmark's. Set, it counts as a reader
+/// reading; an empty one takes it away.
+using AccessibleChangeReader = std::function<void(QAccessibleEvent& event)>;
+void setAccessibleChangeReader(AccessibleChangeReader reader);
+
+/// Makes Qt's accessibility ask for views here; once per process (later calls do nothing). The
+/// first window calls it.
+void installAccessibleViews();
+
+} // namespace platform::ui

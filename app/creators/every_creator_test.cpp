@@ -3,6 +3,11 @@
 // asks first, and a name already stored is refused. Each creator's own suite keeps only what is its
 // own.
 
+#include "app/content-codec/codec.h"
+#include "app/content-codec/testing/committed_file.h"
+#include "app/content-file/records/dnd_import_batch.h"
+#include "app/content-file/records/dnd_import_custom_spell.h"
+#include "app/content-file/save/batch_save_chain.h"
 #include "app/creators/creator_screen_test_fixture.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
@@ -18,6 +23,7 @@
 #include "pages/kit/quorin_buttons.h"
 #include "pages/vlo_wrapping_list_pane.h"
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/store/testing/fault_vfs.h"
 #include "platform/ui/keyed_coder.h"
 #include "platform/ui/navigation_bar.h"
@@ -33,6 +39,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -452,6 +459,99 @@ TYPED_TEST(CreatorFrameTest, ASaveOnceTheFileWasReplacedSaysThatAloneEveryTime) 
   EXPECT_FALSE(store.context().hasChanges()) << "the refused save stays in memory";
   store.reopen();
   EXPECT_EQ(testing::storedCount<Record>(), 0u);
+}
+
+using SpellCreatorDuringAnImport = CreatorFrameTest<SpellCreator>;
+
+/// A file's batch of `count` spells, "Tide Spell 0" and on, each described as `description`.
+DnDImportBatch tideSpells(int count, const std::string& description) {
+  auto spell =
+      record::decodeFile<DnDImportCustomSpell>(record::testing::corpusFile("customSpell-blank.json"));
+  EXPECT_TRUE(spell);
+  DnDImportBatch batch;
+  for (int index = 0; index < count; ++index) {
+    DnDImportCustomSpell& added = batch.spells.emplace_back(*spell);
+    added.name = "Tide Spell " + std::to_string(index);
+    added.officialDescription = description;
+  }
+  return batch;
+}
+
+std::vector<std::string> storedSpellNames() {
+  std::vector<std::string> names;
+  for (const UVLObjectPtr& object : allObjects())
+    if (object->isCustom() && object->type == UVLType::spell) names.push_back(object->name());
+  std::ranges::sort(names);
+  return names;
+}
+
+// A spell edited in its creator while a file being imported updates it: the Save is refused and
+// says why, truthfully, with every value kept in the creator, and nothing of the refused save is
+// stored with the import or lost with it; the spell is as the import leaves it (updated, or as
+// before when the disk fills up before the import's end). A Save once the import has ended stores
+// the user's change.
+TEST_F(SpellCreatorDuringAnImport, ASaveOfASpellAFileBeingImportedChangesIsRefusedAndNothingOfItGoesWithTheImport) {
+  for (const bool importStored : {true, false}) {
+    SCOPED_TRACE(importStored ? "the import stored" : "the import not stored");
+    platform::store::testing::FaultVfs& faults = platform::store::testing::FaultVfs::instance();
+    testing::ScopedStore store{{.vfs = platform::store::testing::FaultVfs::kName}};
+    installStoreFailureAlert();
+    createNamed("Tide Spell 0");
+    ASSERT_FALSE(isOpen()) << "the spell was not stored";
+    UVLObjectPtr stored;
+    for (const UVLObjectPtr& object : allObjects())
+      if (object->isCustom() && object->name() == "Tide Spell 0") stored = object;
+    ASSERT_NE(stored, nullptr);
+    const std::string before = testing::storedContents();
+
+    // The user renames it and reaches the review page, before the file's import begins.
+    CreatorScreen& creator = openCreator(SpellCreator::scene, {}, stored);
+    settle();
+    enter({pageWith(CreatorPane::textfield).key, typed, " Renamed\n"});
+    creator.goToPage(pageWith(CreatorPane::review).key);
+    settle();
+    std::optional<ImportResult> result;
+    {
+      const platform::foundation::LogCapture console;
+      runBatchImport(tideSpells(60, "From the file."), {}, [&result](ImportResult given) { result = given; });
+      const auto spellsWritten = [&console] {
+        return std::ranges::count_if(console.lines(),
+                                     [](const std::string& line) { return line.starts_with("Spell : "); });
+      };
+      for (int turn = 0; turn < 500 && spellsWritten() < 3; ++turn)
+        platform::services::MainQueue::main().runDueTasks();
+      ASSERT_EQ(spellsWritten(), 3) << "the import did not write a few spells a turn";
+      if (!importStored) faults.fillDisk(true);
+      tap("Save");
+      settle(3);
+    }
+    faults.fillDisk(false);
+    ASSERT_TRUE(result.has_value()) << "the import did not end";
+    EXPECT_EQ(result->success, importStored) << result->errorDescription.value_or("");
+    EXPECT_TRUE(isOpen());
+    EXPECT_NE(findPart("This spell could not be saved: "), nullptr);
+    EXPECT_NE(findPart("it is also being imported from a file, so it can be changed once the import has "
+                       "ended"),
+              nullptr);
+    EXPECT_FALSE(shows("Saved After the Import")) << "a refused save was said to be kept";
+    EXPECT_FALSE(store.context().hasChanges()) << "the refused save stays in memory";
+    if (importStored) {
+      EXPECT_EQ(storedSpellNames().size(), 60u);
+      EXPECT_EQ(std::ranges::count(storedSpellNames(), "Tide Spell 0 Renamed"), 0);
+    } else {
+      EXPECT_EQ(testing::storedContents(), before) << "part of the refused import or of the refused save";
+    }
+
+    press(alertShowing("Not Saved"), quorin_alert::QuorinAlertButton::singleIcon);
+    tapOnPage(*creator_, pageWith(CreatorPane::review).key, "Save");
+    EXPECT_FALSE(isOpen()) << "the Save after the import was not stored";
+    CoreDataStack::setFailureReporter(nullptr);
+    store.reopen();
+    EXPECT_EQ(std::ranges::count(storedSpellNames(), "Tide Spell 0 Renamed"), 1);
+    EXPECT_EQ(std::ranges::count(storedSpellNames(), "Tide Spell 0"), 0);
+    EXPECT_EQ(storedSpellNames().size(), importStored ? 60u : 1u);
+    faults.reset();
+  }
 }
 
 } // namespace

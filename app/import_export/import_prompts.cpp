@@ -71,12 +71,15 @@ void importOneObject(const DnDImporterObjectPtr& item, bool update, const Import
     return showFailure(update ? "Something went wrong trying to update this object ☹️!"
                               : "Something went wrong trying to save this object ☹️!",
                        run);
-  runBatchImport(*batch, {},
-                 [run, underWay = std::make_shared<ImportUnderWay>(run.files)](ImportResult result) {
-                   later([run, result = std::move(result), underWay] {
-                     showClosable("Import", importResultMessage(result), run);
-                   });
-                 });
+  auto underWay = std::make_shared<ImportUnderWay>(run.files);
+  runBatchImport(
+      *batch, {},
+      [run, underWay](ImportResult result) {
+        later([run, result = std::move(result), underWay] {
+          showClosable("Import", importResultMessage(result), run);
+        });
+      },
+      underWay);
 }
 
 void importListItems(const std::vector<DnDImporterObjectPtr>& items, const ImportRun& run) {
@@ -115,7 +118,7 @@ void runImportAll(const std::vector<DnDImporterObjectPtr>& groups, const ImportR
   platform::services::MainQueue::main().asyncAfter(kImportAllDelay, [chosen, progress, run, underWay] {
     // A large batch is split in parts, the window answering between them.
     platform::services::runInParts(splitChosenItems(*chosen), [chosen, progress, run, underWay] {
-      startBatchImport(std::move(chosen->batch), progress, run);
+      startBatchImport(std::move(chosen->batch), progress, run, underWay);
     });
   });
   if (closeRoot) later(closeRoot);
@@ -186,7 +189,9 @@ void showListImportPrompt(const std::vector<DnDImporterObjectPtr>& items, const 
             [items, run] { importListItems(items, run); });
 }
 
-void startBatchImport(DnDImportBatch batch, QPointer<QuorinAlert> progress, const ImportRun& run) {
+void startBatchImport(DnDImportBatch batch, QPointer<QuorinAlert> progress, const ImportRun& run,
+                      std::shared_ptr<ImportUnderWay> underWay) {
+  if (!underWay) underWay = std::make_shared<ImportUnderWay>(run.files);
   runBatchImport(
       std::move(batch),
       [progress](const std::string& text) {
@@ -194,11 +199,12 @@ void startBatchImport(DnDImportBatch batch, QPointer<QuorinAlert> progress, cons
           if (progress) progress->fastSet(import_texts::kProgressPrefix + text);
         });
       },
-      [progress, run, underWay = std::make_shared<ImportUnderWay>(run.files)](ImportResult result) {
+      [progress, run, underWay](ImportResult result) {
         later([result = std::move(result), progress, run, underWay] {
           finishBatchImport(result, progress, run);
         });
-      });
+      },
+      underWay);
 }
 
 } // namespace velmora

@@ -8,11 +8,13 @@
 #include "app/content-file/preview/dnd_importer_object.h"
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/content-file/save/import_result.h"
+#include "app/content-file/save/import_under_way.h"
 #include "app/import_export/import_run.h"
 
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,9 +35,10 @@ void showItemImportPrompt(const DnDImporterObjectPtr& item, const ImportRun& run
 /// "All": the new and changed items of one kind list.
 void showListImportPrompt(const std::vector<DnDImporterObjectPtr>& items, const ImportRun& run);
 
-/// Runs the batch behind `progress` (held weakly) and ends in the closing alert.
+/// Runs the batch behind `progress` (held weakly) and ends in the closing alert; `underWay` is the
+/// import's from the user's choice (a new one when none).
 void startBatchImport(DnDImportBatch batch, QPointer<quorin_alert::QuorinAlert> progress,
-                      const ImportRun& run);
+                      const ImportRun& run, std::shared_ptr<ImportUnderWay> underWay = nullptr);
 /// The subtitle of the alert that closes a run of many items: the success sentence, or what was
 /// not imported and the summary that names every failure.
 std::string finishedImportMessage(const ImportResult& result);

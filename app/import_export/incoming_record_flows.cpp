@@ -111,11 +111,11 @@ struct CampaignTexts {
 
 // The menu's loader stops its touches while the campaign is made, or updated, over several turns: a
 // change meanwhile (another import, a tap that saves) would save part of it or make its save
-// another's. The result ends it.
-std::function<void(CampaignCreated)> underTheLoader(CampaignTexts texts, const ImportRun& run) {
+// another's. The result ends it, and ends `underWay`.
+std::function<void(CampaignCreated)> underTheLoader(CampaignTexts texts, const ImportRun& run,
+                                                    std::shared_ptr<ImportUnderWay> underWay) {
   run.send(ImportMenuAction::showLoader);
-  return [texts = std::move(texts), run,
-          underWay = std::make_shared<ImportUnderWay>(run.files)](CampaignCreated result) {
+  return [texts = std::move(texts), run, underWay = std::move(underWay)](CampaignCreated result) {
     run.send(ImportMenuAction::hideLoader);
     if (!result.campaign)
       return showIncomingMessage("ERROR", texts.failure + "\rError : " + result.campaign.error().message,
@@ -130,17 +130,21 @@ std::function<void(CampaignCreated)> underTheLoader(CampaignTexts texts, const I
 
 void updateCampaign(Campaign& campaign, std::shared_ptr<const DnDImportCampaign> record,
                     const ImportRun& run) {
+  auto underWay = std::make_shared<ImportUnderWay>(run.files);
   updateCampaignInParts(campaign, std::move(record),
                         underTheLoader({"Updated", "You have successfully updated your campaign.",
                                         "Something went wrong trying to update this campaign."},
-                                       run));
+                                       run, underWay),
+                        underWay);
 }
 
 void createNewCampaign(std::shared_ptr<const DnDImportCampaign> record, const ImportRun& run) {
+  auto underWay = std::make_shared<ImportUnderWay>(run.files);
   createCampaignInParts(std::move(record),
                         underTheLoader({"Success", "You have successfully imported a new campaign",
                                         "Something went wrong trying to save this new campaign."},
-                                       run));
+                                       run, underWay),
+                        underWay);
 }
 
 void addCharacter(Campaign& campaign, DnDImportDMCharacterInfo record, const ImportRun& run) {

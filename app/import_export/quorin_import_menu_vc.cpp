@@ -163,9 +163,9 @@ void QuorinImportMenuVC::performMenuAction(ImportMenuAction action) {
   case ImportMenuAction::showLoader:
     return showLoader();
   case ImportMenuAction::stopTouches:
-    return view()->setUserInteractionEnabled(false);
+    return letContentTakeTouches(false);
   case ImportMenuAction::allowTouches:
-    return view()->setUserInteractionEnabled(true);
+    return letContentTakeTouches(true);
   case ImportMenuAction::finished:
     if (importMenuDidFinish_) importMenuDidFinish_();
     return;
@@ -174,12 +174,17 @@ void QuorinImportMenuVC::performMenuAction(ImportMenuAction action) {
 
 void QuorinImportMenuVC::showLoader() {
   loader->startAnimating("Loading...", "One moment please...");
-  view()->setUserInteractionEnabled(false);
+  letContentTakeTouches(false);
 }
 
 void QuorinImportMenuVC::hideLoader() {
   loader->stopAnimating();
-  view()->setUserInteractionEnabled(true);
+  letContentTakeTouches(true);
+}
+
+void QuorinImportMenuVC::letContentTakeTouches(bool takes) {
+  for (platform::ui::View* part : view()->subviews())
+    if (dynamic_cast<QuorinAlert*>(part) == nullptr) part->setUserInteractionEnabled(takes);
 }
 
 void QuorinImportMenuVC::presentDocumentPicker() {

@@ -80,6 +80,9 @@ public:
   void performMenuAction(ImportMenuAction action);
   void showLoader();
   void hideLoader();
+  /// Stops or lets through the touches of the menu's own content, while an import runs; an alert over
+  /// it (the import's progress, the question a close of the window asks) still takes them.
+  void letContentTakeTouches(bool takes);
   /// The run that the menu's flows hold: this screen, weakly, and its status callback.
   /// The run of an import from `files`.
   ImportRun run(std::vector<std::string> files = {});

@@ -3585,7 +3585,7 @@ TEST_F(ImportMenuTest, PicturesReplaceTheirMonstersPicturesAndNoMatchHandsTheMen
   EXPECT_TRUE(
       shows("None of these pictures is named like a monster, so nothing was stored. Please rename the "
             "pictures after their monsters and retry."));
-  EXPECT_TRUE(menu_->view()->isUserInteractionEnabled());
+  EXPECT_TRUE(menu_->table->isUserInteractionEnabled());
 }
 
 // Pictures the store refuses to save are said not to be stored: the monsters keep their pictures,

@@ -200,7 +200,7 @@ bool AppDelegate::shouldSaveSecureApplicationState(platform::ui::Application&) {
 
 bool AppDelegate::workDroppedAtClosing(platform::ui::Application&, std::function<void()> closeAnyway) {
   const std::vector<std::string> files = ImportUnderWay::fileNames();
-  if (files.empty() && !batchWorkUnderWay()) return false;
+  if (files.empty() && !batchWorkNotStored()) return false;
   return askBeforeClosing(keyWindow(), kImportUnderWayTitle,
                           "VelmoraDM is still importing " + importedFilesText(files) +
                               ". If it closes now, nothing of the import is kept, and you can import it "

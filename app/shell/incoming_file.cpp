@@ -79,7 +79,7 @@ std::deque<FileWaiting>& filesWaiting() {
 }
 
 bool importUnderWay() {
-  return batchWorkUnderWay() || !ImportUnderWay::fileNames().empty();
+  return batchWorkUnderWay() || ImportUnderWay::any();
 }
 
 /// An alert over the top-most screen: the result of the import a file waited for, until the user

@@ -34,6 +34,8 @@ struct SharedState {
   SaveObserver saveObserver;
   bool holdsWholeFileCheck = false;
   bool heldSave = false; // a save was held for the import running as separate work
+  /// The generation, plus one, whose damage was told; told once.
+  std::uint64_t damageTold = 0;
   std::atomic<std::uint64_t> generation{0};
   std::future<void> background; // last: the open in the background ends before the rest goes
 };
@@ -60,12 +62,23 @@ void tellWhenFileMoved(platform::store::PersistentContainer& container, std::uin
   });
 }
 
+/// Tells once the damage the check of the whole file found in the shared container of `generation`;
+/// true when it has found some.
+bool tellDamageOnce(platform::store::PersistentContainer& container, std::uint64_t generation) {
+  const std::optional<platform::foundation::Error> damage = container.damageFound();
+  if (!damage) return false;
+  if (std::exchange(shared().damageTold, generation + 1) != generation + 1)
+    CoreDataStack::reportFailure(CoreDataStack::Failure::fileDamaged, damage->message);
+  return true;
+}
+
 void watchFileOf(std::uint64_t generation) {
   platform::services::MainQueue::main().asyncAfter(CoreDataStack::kFileWatchSeconds, [generation] {
     platform::store::PersistentContainer* container = sharedOfGeneration(generation);
     if (container == nullptr) return;
     // Once moved, each tick empties the log that a write of the store's own still held.
     container->fileInPlace();
+    (void)tellDamageOnce(*container, generation);
     watchFileOf(generation);
   });
 }
@@ -154,9 +167,13 @@ platform::foundation::Status saveSharedStore(FailedSaveTeller teller,
   // The context logs "Unresolved error ..." itself and keeps the changes when the save fails.
   platform::foundation::Status saved = context.save(checkpoint);
   if (!saved) {
-    // A moved file was told once, as it was found.
-    if (teller == FailedSaveTeller::store &&
-        context.lastSaveFault() != platform::store::ObjectContext::SaveFault::moved)
+    using platform::store::ObjectContext;
+    // A moved file was told once, as it was found; damage once, as found or now.
+    if (context.lastSaveFault() == ObjectContext::SaveFault::damaged) {
+      (void)tellDamageOnce(CoreDataStack::persistentContainer(), CoreDataStack::containerGeneration());
+      return saved;
+    }
+    if (teller == FailedSaveTeller::store && context.lastSaveFault() != ObjectContext::SaveFault::moved)
       CoreDataStack::reportFailure(CoreDataStack::Failure::saveFailed, saved.error().message);
     return saved;
   }
@@ -177,9 +194,13 @@ bool takeHeldSave() {
 
 bool CoreDataStack::tellIfFileMoved() {
   platform::store::PersistentContainer& container = persistentContainer();
-  if (container.fileInPlace()) return false;
-  reportFailure(Failure::fileMoved, container.path());
-  return true;
+  if (!container.fileInPlace()) {
+    reportFailure(Failure::fileMoved, container.path());
+    return true;
+  }
+  const std::optional<platform::foundation::Error> damage = container.damageFound();
+  if (damage) reportFailure(Failure::fileDamaged, damage->message);
+  return damage.has_value();
 }
 
 void CoreDataStack::setFailureReporter(FailureReporter reporter) {

@@ -26,8 +26,10 @@ public:
   /// (its error is the path); the saves it refuses afterwards are not told again, but for a save the
   /// user asked for (see `tellIfFileMoved`). The same failure told while its alert shows adds none. A
   /// save held while an import runs (`saveSharedStore`) is told once an import, though it is no
-  /// failure: the change is not stored yet.
-  enum class Failure { saveFailed, changeRefused, fileMoved, heldForImport };
+  /// failure: the change is not stored yet. Damage the check of the whole file found after the open
+  /// is told once, as it is found or by the first save it refuses (its error is the damage); the
+  /// saves refused afterwards are not told again, but for a save the user asked for.
+  enum class Failure { saveFailed, changeRefused, fileMoved, heldForImport, fileDamaged };
   /// Tells the user about a store failure; receives the error text. The shell installs one that
   /// shows a message; without one, failures are only logged.
   using FailureReporter = std::function<void(Failure failure, const std::string& error)>;
@@ -41,9 +43,9 @@ public:
   /// open StoreEdit it saves nothing and gives true: the edit's commit saves and tells.
   static bool saveContext();
 
-  /// When the shared store's file was found moved or replaced, tells it again and gives true: every
-  /// save is refused from then on, so a save the user asked for and was refused says that alone,
-  /// however often it is asked, rather than to try again.
+  /// When the shared store's file was found moved or replaced, or damaged, tells it again and gives
+  /// true: every save is refused from then on, so a save the user asked for and was refused says
+  /// that alone, however often it is asked, rather than to try again.
   static bool tellIfFileMoved();
 
   static void setFailureReporter(FailureReporter reporter);

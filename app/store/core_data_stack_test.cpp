@@ -14,6 +14,7 @@
 #include "platform/store/testing/store_walk.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -215,6 +216,63 @@ TEST(CoreDataStack, AStoreFileReplacedWhileIdleIsFoundAndLeavesNoLogForTheFileNo
   EXPECT_EQ(campaigns->front()->userDefinedName(), "Ebb");
   clock.advance(10 * CoreDataStack::kFileWatchSeconds);
   EXPECT_EQ(reporter.failures.size(), 1u) << "the move was told again";
+}
+
+/// The store at `path` with its index of sessions by campaign missing every session, as a store that
+/// took another's log for its own can be: every page is sound, so only the check of the whole file,
+/// after the open, finds it. That index's root page and one of an empty table's index are swapped.
+void loseTheIndexOfSessions(const std::string& path) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db,
+                         "PRAGMA writable_schema = ON;"
+                         "UPDATE sqlite_master SET rootpage = (SELECT sum(rootpage) FROM sqlite_master WHERE name "
+                         "IN ('Z_Session_campaign_NAMED', 'Z_CustomPMonster_source_NAMED')) - rootpage WHERE name IN "
+                         "('Z_Session_campaign_NAMED', 'Z_CustomPMonster_source_NAMED');"
+                         "PRAGMA writable_schema = OFF",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK)
+      << sqlite3_errmsg(db);
+  EXPECT_EQ(sqlite3_changes(db), 2);
+  sqlite3_close(db);
+}
+
+// Damage that the check of the whole file finds after the open is told once, as what it is: found by
+// the watch before any save, or by the first save it refuses. The saves it refuses afterwards say
+// nothing more, never that they will be saved with the next change; a save the user asked for (a
+// creator's) tells it again.
+TEST(CoreDataStack, DamageFoundAfterTheOpenIsToldOnceAsDamageAndNeverAsNotSavedYet) {
+  for (const bool watched : {true, false}) {
+    SCOPED_TRACE(watched ? "found by the watch" : "found by a save");
+    platform::services::VirtualClock clock;
+    ScopedStore store;
+    auto* campaign = store.context().insert<Campaign>();
+    ASSERT_TRUE(campaign->setUserDefinedName(std::string("Tides")).ok());
+    for (int index = 0; index < 3; ++index)
+      ASSERT_TRUE(store.context().insert<velmora::Session>()->setCampaign(campaign).ok());
+    ASSERT_TRUE(CoreDataStack::saveContext());
+    store.reopen();
+    loseTheIndexOfSessions(store.path());
+    store.reopen();
+    ASSERT_FALSE(CoreDataStack::persistentContainer().checkWholeFile().ok());
+    RecordingReporter reporter;
+    const platform::foundation::LogCapture console; // "Unresolved error ..."
+    if (watched) {
+      CoreDataStack::watchStoreFile();
+      clock.advance(CoreDataStack::kFileWatchSeconds);
+      EXPECT_EQ(reporter.failures, std::vector<CoreDataStack::Failure>{CoreDataStack::Failure::fileDamaged});
+    }
+    for (int save = 0; save < 3; ++save) {
+      ASSERT_TRUE(store.context().insert<Campaign>()->setUserDefinedName("Unsaved").ok());
+      EXPECT_FALSE(CoreDataStack::saveContext());
+    }
+    clock.advance(10 * CoreDataStack::kFileWatchSeconds);
+    EXPECT_EQ(reporter.failures, std::vector<CoreDataStack::Failure>{CoreDataStack::Failure::fileDamaged});
+    ASSERT_FALSE(reporter.errors.empty());
+    EXPECT_TRUE(reporter.errors.front().starts_with("the file is damaged")) << reporter.errors.front();
+    EXPECT_TRUE(CoreDataStack::tellIfFileMoved()) << "a creator's refused save would say to try again";
+    EXPECT_EQ(reporter.failures, std::vector<CoreDataStack::Failure>(2, CoreDataStack::Failure::fileDamaged));
+  }
 }
 
 // How the shared container's open begins: at its first use, or in the background before it.

@@ -20,10 +20,12 @@ StoreEdit::StoreEdit(std::string_view action, OnFailure onFailure)
   openEdit = this;
   if (onFailure_ != OnFailure::dropChanges || enclosing_ != nullptr) return;
   platform::store::ObjectContext& context = CoreDataStack::persistentContainer().viewContext();
-  if (context.hasChanges())
+  // While an import runs the changes before wait for its save; the savepoint keeps them apart.
+  if (context.hasChanges() && !context.inOtherWork())
     if (platform::foundation::Status saved = saveSharedStore(FailedSaveTeller::caller); !saved)
       refusal_ = std::move(saved).error();
-  beganClean_ = !context.hasChanges();
+  context.openSavepoint();
+  savepoint_ = true;
 }
 
 bool StoreEdit::isOpen() {
@@ -31,6 +33,7 @@ bool StoreEdit::isOpen() {
 }
 
 StoreEdit::~StoreEdit() {
+  if (savepoint_) CoreDataStack::persistentContainer().viewContext().closeSavepoint();
   openEdit = enclosing_;
 }
 
@@ -60,16 +63,21 @@ bool StoreEdit::commit() {
   }
   platform::foundation::Status saved =
       saveSharedStore(drops ? FailedSaveTeller::caller : FailedSaveTeller::store);
-  if (saved) return true;
+  if (saved) {
+    if (std::exchange(savepoint_, false)) CoreDataStack::persistentContainer().viewContext().closeSavepoint();
+    return true;
+  }
   refusal_ = std::move(saved).error();
   if (drops) dropChanges();
   return false;
 }
 
 void StoreEdit::dropChanges() {
-  // Changes an earlier failed save kept are not this edit's to drop.
-  if (!beganClean_) return;
-  if (platform::foundation::Status dropped = CoreDataStack::persistentContainer().viewContext().rollback();
+  // Changes made before the edit (an earlier failed save's, those waiting for an import) are not
+  // this edit's to drop: the savepoint gives back what they left.
+  if (!std::exchange(savepoint_, false)) return;
+  if (platform::foundation::Status dropped =
+          CoreDataStack::persistentContainer().viewContext().dropToSavepoint();
       !dropped)
     platform::foundation::log("The unsaved changes of " + action_ +
                               " could not be dropped: " + dropped.error().message);

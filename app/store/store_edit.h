@@ -35,8 +35,9 @@ public:
     keepChanges,
     /// They are taken back out of memory, so that no later save writes part of them, and the caller
     /// alone tells the user, who can do the work again: an import that says nothing of it was
-    /// saved. The edit first saves what an earlier failed save kept, so that it drops only its own
-    /// changes; when that save fails too, the edit is refused before anything is made (`ok`).
+    /// saved. The edit first saves what an earlier failed save kept; when that save fails too, the
+    /// edit is refused before anything is made (`ok`). Only the edit's own changes are dropped:
+    /// what other changes unsaved before it (those waiting for an import's save) left stays.
     dropChanges,
   };
 
@@ -78,7 +79,7 @@ private:
 
   std::optional<platform::foundation::Error> refusal_;
   OnFailure onFailure_;
-  bool beganClean_ = false; ///< nothing was unsaved when the edit began, so a drop drops only its own
+  bool savepoint_ = false; ///< the store keeps the edit's changes apart, so a drop drops only its own
   bool committed_ = false;
 };
 

@@ -1,8 +1,9 @@
-// What the user does while a file handed to the program is imported. The window closed by the window
-// system asks first and stays open, the import going on to be stored; the program ended meanwhile
-// (as "Close Anyway" or the desktop's quit ends it) leaves nothing of the import in the store, every
-// change saved before still there, and the next start says once which file was not imported.
-// Another file handed over waits for the import, whose progress and result stay on screen.
+// What the user does while a file handed to the program is imported, in the program's own window.
+// The window closed by the window system asks first and stays open: "Stay" lets the import end and
+// be stored, "Close Anyway" ends the program with nothing of the import in the store, every change
+// saved before still there, and the next start says once which file was not imported. Closed once
+// the import is stored, it closes at once. Another file handed over waits for the import, whose
+// progress and result stay on screen.
 
 #include "alert/testing/window_keys.h"
 #include "app/content-codec/codec.h"
@@ -12,6 +13,7 @@
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/content-file/records/dnd_import_campaign.h"
 #include "app/content-file/records/dnd_import_custom_spell.h"
+#include "app/content-file/save/record_save.h"
 #include "app/shell/app_delegate.h"
 #include "app/shell/dnd_patch_notes.h"
 #include "app/shell/shell_scenes.h"
@@ -84,21 +86,12 @@ protected:
     return path;
   }
 
+  /// The program launched: its own window, the key one, shows the main storyboard's home screen.
   void launch() {
     delegate_ = std::make_unique<AppDelegate>(mainStoryboard());
     application_ = std::make_unique<platform::ui::Application>(*delegate_);
     application_->setStateRestorationFile(store_->folder() / "restoration.json");
     ASSERT_TRUE(application_->launch());
-    settle();
-  }
-  /// The launched program working in the test's window: the home screen in its navigation, as the
-  /// program's own window shows it, and that window the key one.
-  void launchIntoTheWindow() {
-    launch();
-    openWindow(platform::ui::testing::ScreenSize::tablet);
-    home_ = mainStoryboard().instantiate(scene::main);
-    home_->setViewControllers({mainStoryboard().instantiate(scene::campaign)}, false);
-    window().setRootViewController(home_);
     settle();
   }
   /// The program ends as its window closes (Qt quits with its last window), and the next start
@@ -108,21 +101,26 @@ protected:
     application_->terminate();
     application_.reset();
     delegate_.reset();
-    home_.reset();
     store_->reopen();
   }
-  /// The program's own window: what a launch shows.
+  /// The program's own window: what a launch shows, and where the user works.
   platform::ui::Window& programWindow() { return *delegate_->window(); }
-  bool programShows(std::string_view text) {
-    return platform::ui::input::findVisibleViewWithText(programWindow(), text) != nullptr;
+  platform::ui::View* inProgram(std::string_view text) {
+    return platform::ui::input::findVisibleViewWithText(programWindow(), text);
   }
+  bool programShows(std::string_view text) { return inProgram(text) != nullptr; }
+  void tapInProgram(std::string_view text) {
+    platform::ui::View* view = inProgram(text);
+    ASSERT_NE(view, nullptr) << "the program's window shows no \"" << text << "\"";
+    platform::ui::input::tap(*view);
+  }
+  bool windowShows() { return programWindow().nativeWindow().isVisible(); }
+  /// The window closed by the window system: its close button, or the desktop's close, sends it a
+  /// close event.
+  void closeTheWindow() { programWindow().nativeWindow().close(); }
 
   /// The question's "Yes", the last tap before an import; its work waits for later turns.
-  void tapYes() {
-    platform::ui::View* yes = find("Yes");
-    ASSERT_NE(yes, nullptr);
-    tap(*yes);
-  }
+  void tapYes() { tapInProgram("Yes"); }
 
   /// `path` handed to the running program, as a second start of it hands it over.
   static void handOverNow(const fs::path& path) {
@@ -134,31 +132,36 @@ protected:
   void handOver(const fs::path& path) {
     handOverNow(path);
     // A large file is read beside the window, in time of its own.
-    for (int wait = 0; wait < 2000 && !shows("Import All") && !shows("Update"); ++wait) {
+    for (int wait = 0; wait < 2000 && !programShows("Import All") && !programShows("Update"); ++wait) {
       settle(0.1);
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     settle(); // what shows has finished coming in
   }
 
-  /// Closes the program's window, as its close button does, once `closeAfter` lines starting with
-  /// `line` were logged by the import, then, when `quits`, ends the program as many lines later, as
-  /// "Close Anyway" or the desktop's quit does. Runs `start` (the user's last tap before the import),
-  /// then lets the import run on.
-  void closeDuringImport(const std::string& line, int closeAfter, bool quits,
-                         const std::function<void()>& start) {
+  /// The window's close while the import writes, once `closeAfter` lines starting with `line` were
+  /// logged by it: the question it asks read (its entrance played out, as the import's turns take
+  /// time on a real machine) and answered by a tap on `answer`; when the answer closes the window,
+  /// the program ends as Qt ends it with its last window. Runs `start` (the user's last tap before
+  /// the import), then lets the import run on. Gives whether the question showed, the window open.
+  bool answerTheCloseDuringImport(const std::string& line, int closeAfter, const std::string& answer,
+                                  const std::function<void()>& start) {
     const platform::foundation::LogCapture console;
-    enum class Step { waiting, closed, ended } step = Step::waiting;
+    enum class Step { waiting, asked, answered, ended } step = Step::waiting;
+    bool asked = false;
     platform::services::testing::setTurnWatch([&] {
       const auto logged = std::ranges::count_if(
           console.lines(), [&line](const std::string& shown) { return shown.starts_with(line); });
       if (step == Step::waiting && logged >= closeAfter) {
-        step = Step::closed;
-        window().nativeWindow().close();
-        asked_ =
-            window().nativeWindow().isVisible() &&
-            platform::ui::input::findViewWithText(window(), AppDelegate::kImportUnderWayTitle) != nullptr;
-      } else if (step == Step::closed && quits && logged >= 2 * closeAfter) {
+        step = Step::asked;
+        closeTheWindow();
+        time().animationClock().advance(1); // the user reads the question
+        asked = windowShows() && programShows(AppDelegate::kImportUnderWayTitle);
+        if (!asked) return;
+        step = Step::answered;
+        tapInProgram(answer);
+        time().animationClock().advance(1);
+      } else if (step == Step::answered && !windowShows()) {
         step = Step::ended;
         application_->terminate();
       }
@@ -166,27 +169,47 @@ protected:
     start();
     settle(5);
     platform::services::testing::setTurnWatch({});
+    return asked;
+  }
+
+  /// Runs `start` (the user's last tap before the import), then closes the program's window on the
+  /// first turn after the import's one save and before its result shows, and ends the program then
+  /// as Qt does with its last window; gives whether the window closed without a question.
+  bool closeOnceStored(const std::function<void()>& start) {
+    bool batchOpened = false;
+    std::optional<bool> closedAtOnce;
+    platform::services::testing::setTurnWatch([&] {
+      if (BatchSave::open() != nullptr) batchOpened = true;
+      if (!batchOpened || BatchSave::open() != nullptr || closedAtOnce || !application_) return;
+      closeTheWindow();
+      closedAtOnce = !windowShows();
+      application_->terminate();
+    });
+    start();
+    settle(5);
+    platform::services::testing::setTurnWatch({});
+    EXPECT_TRUE(closedAtOnce.has_value()) << "the import's save was not seen";
+    return closedAtOnce.value_or(false);
   }
 
   /// A fresh data folder for each case.
   std::optional<testing::ScopedStore> store_;
   std::unique_ptr<AppDelegate> delegate_;
   std::unique_ptr<platform::ui::Application> application_;
-  std::shared_ptr<platform::ui::NavigationController> home_;
-  bool asked_ = false;
 };
 
-TEST_F(WhileAnImportRuns, AClosedWindowAsksAndAQuitKeepsNothingOfTheImportAndSaysSoOnce) {
-  struct Case {
-    const char* what;
-    const char* file;
-    /// Stores what is there before the import, and gives the file's bytes.
-    std::function<std::string()> storeBeforeAndFile;
-    /// The import's line that marks its progress.
-    const char* line;
-    std::function<void()> start;
-  };
-  const Case cases[] = {
+/// An import the window is closed during: the file, what is stored before it and the file's bytes,
+/// the line the import logs as it writes, the user's last tap and what its result says.
+struct ImportCase {
+  const char* what;
+  const char* file;
+  std::function<std::string()> storeBeforeAndFile;
+  const char* line;
+  const char* result;
+};
+
+std::vector<ImportCase> importCases() {
+  return {
       {"a batch's Import All", "Hoard.quorin",
        [] {
          auto* campaign = CoreDataStack::persistentContainer().viewContext().insert<Campaign>();
@@ -197,12 +220,7 @@ TEST_F(WhileAnImportRuns, AClosedWindowAsksAndAQuitKeepsNothingOfTheImportAndSay
            batch.spells.push_back(spellNamed("Frost Spell " + std::to_string(index)));
          return DnDImporter::get(record::encode(batch));
        },
-       "Spell : ",
-       [this] {
-         tap("Import All");
-         settle();
-         tapYes();
-       }},
+       "Spell : ", "You now have a bunch of new options to play with!"},
       {"a campaign's update from its file", "Crowded.quorin",
        [] {
          EXPECT_TRUE(
@@ -210,20 +228,31 @@ TEST_F(WhileAnImportRuns, AClosedWindowAsksAndAQuitKeepsNothingOfTheImportAndSay
          return DnDImporter::get(
              record::encode(campaignOfGuests(5 * static_cast<int>(kCampaignCharactersATurn), "Newcomer")));
        },
-       "create(character:)", [this] { tapYes(); }},
+       "create(character:)", "Updated"},
   };
-  for (const Case& c : cases) {
-    for (const bool quits : {false, true}) {
-      SCOPED_TRACE(std::string(c.what) + (quits ? ", then the program quits" : ", left open"));
+}
+
+TEST_F(WhileAnImportRuns, AClosedWindowAsksStayLetsTheImportEndAndCloseAnywayKeepsNothingOfItAndSaysSoOnce) {
+  for (const ImportCase& c : importCases()) {
+    for (const std::string answer : {"Stay", "Close Anyway"}) {
+      SCOPED_TRACE(std::string(c.what) + ", " + answer);
       store_.emplace();
       const fs::path path = file(c.file, c.storeBeforeAndFile());
       const std::string before = testing::storedContents();
-      launchIntoTheWindow();
+      launch();
       handOver(path);
-      closeDuringImport(c.line, 3, quits, c.start);
-      EXPECT_TRUE(asked_) << "the window closed without a word";
-      if (!quits) {
-        EXPECT_TRUE(window().nativeWindow().isVisible());
+      const bool batch = programShows("Import All");
+      const bool asked = answerTheCloseDuringImport(c.line, 3, answer, [&] {
+        if (batch) {
+          tapInProgram("Import All");
+          settle();
+        }
+        tapYes();
+      });
+      EXPECT_TRUE(asked) << "the window closed without a word";
+      if (answer == "Stay") {
+        EXPECT_TRUE(windowShows());
+        EXPECT_TRUE(programShows(c.result)) << "the import did not end with its result";
         quit();
         EXPECT_NE(testing::storedContents(), before) << "the import the user stayed for was not stored";
         launch();
@@ -231,6 +260,7 @@ TEST_F(WhileAnImportRuns, AClosedWindowAsksAndAQuitKeepsNothingOfTheImportAndSay
         quit();
         continue;
       }
+      EXPECT_FALSE(windowShows()) << "\"Close Anyway\" left the window open";
       quit();
       EXPECT_EQ(testing::storedContents(), before) << "part of the import was stored";
       launch();
@@ -246,6 +276,32 @@ TEST_F(WhileAnImportRuns, AClosedWindowAsksAndAQuitKeepsNothingOfTheImportAndSay
   }
 }
 
+// The window closed in the turns between the import's one save and its result closes at once, and
+// the next start says nothing of a file not imported: it was.
+TEST_F(WhileAnImportRuns, AWindowClosedOnceTheImportIsStoredClosesAndNamesNoFileNotImported) {
+  for (const ImportCase& c : importCases()) {
+    SCOPED_TRACE(c.what);
+    store_.emplace();
+    const fs::path path = file(c.file, c.storeBeforeAndFile());
+    const std::string before = testing::storedContents();
+    launch();
+    handOver(path);
+    const bool batch = programShows("Import All");
+    EXPECT_TRUE(closeOnceStored([&] {
+      if (batch) {
+        tapInProgram("Import All");
+        settle();
+      }
+      tapYes();
+    })) << "the window asked though the import was stored";
+    quit();
+    EXPECT_NE(testing::storedContents(), before) << "the import was not stored";
+    launch();
+    EXPECT_FALSE(programShows("Not Imported")) << "a stored import was named as not imported";
+    quit();
+  }
+}
+
 // A one-spell file handed over while a batch is imported opens only once the import has ended and
 // its result was read: the progress stays up meanwhile, the result shows, and the import is stored.
 TEST_F(WhileAnImportRuns, AFileHandedOverWaitsForTheImportWhoseProgressAndResultStay) {
@@ -255,7 +311,7 @@ TEST_F(WhileAnImportRuns, AFileHandedOverWaitsForTheImportWhoseProgressAndResult
     batch.spells.push_back(spellNamed("Frost Spell " + std::to_string(index)));
   const fs::path hoard = file("Hoard.quorin", DnDImporter::get(record::encode(batch)));
   const fs::path glow = file("Glow.quorin", DnDImporter::get(record::encode(spellNamed("Glow"))));
-  launchIntoTheWindow();
+  launch();
   handOver(hoard);
   const platform::foundation::LogCapture console;
   bool handed = false;
@@ -267,23 +323,23 @@ TEST_F(WhileAnImportRuns, AFileHandedOverWaitsForTheImportWhoseProgressAndResult
       handed = true;
       handOverNow(glow);
     } else if (handed && written == 20) {
-      progressStayed = shows("Importing!");
+      progressStayed = programShows("Importing!");
     }
   });
-  tap("Import All");
+  tapInProgram("Import All");
   settle();
   tapYes();
   settle(5);
   platform::services::testing::setTurnWatch({});
   ASSERT_TRUE(handed);
   EXPECT_TRUE(progressStayed) << "the import's progress was closed";
-  EXPECT_TRUE(shows("You now have a bunch of new options to play with!")) << "no result";
-  EXPECT_FALSE(shows("Glow.quorin")) << "the file opened over the result";
+  EXPECT_TRUE(programShows("You now have a bunch of new options to play with!")) << "no result";
+  EXPECT_FALSE(programShows("Glow.quorin")) << "the file opened over the result";
   EXPECT_EQ(testing::storedCount<CustomPSpell>(), 200U);
 
-  quorin_alert::testing::pressKey(window(), Qt::Key_Escape); // the result read and closed
+  quorin_alert::testing::pressKey(programWindow(), Qt::Key_Escape); // the result read and closed
   settle(2);
-  EXPECT_TRUE(shows("Glow.quorin") || shows("Glow")) << "the file handed over never opened";
+  EXPECT_TRUE(programShows("Glow.quorin") || programShows("Glow")) << "the file handed over never opened";
   quit();
   EXPECT_EQ(testing::storedCount<CustomPSpell>(), 200U);
 }

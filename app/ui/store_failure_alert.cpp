@@ -24,6 +24,8 @@ StoreFailureText storeFailureText(CoreDataStack::Failure failure) {
     return {"Data File Moved or Replaced", kFileMoved};
   case CoreDataStack::Failure::heldForImport:
     return {"Saved After the Import", kSavedAfterTheImport};
+  case CoreDataStack::Failure::fileDamaged:
+    return {"Data File Damaged", kFileDamaged};
   }
   platform::foundation::unreachable("a store failure without a text");
 }

@@ -28,6 +28,13 @@ inline constexpr const char* kFileMoved =
     "to go on with the file now in its place; if the file was moved away, put it back before you open "
     "VelmoraDM again.";
 
+/// The message shown once damage is found in the store's file after it opened: every save is refused
+/// from then on, so that nothing more is written into it.
+inline constexpr const char* kFileDamaged =
+    "VelmoraDM found the file that holds your data damaged, so it writes nothing more into it: changes "
+    "not saved yet, and any you make now, are lost when VelmoraDM closes. What was saved before stays in "
+    "the file as it is; keep a copy of it before you open VelmoraDM again.";
+
 /// The message of a change saved while an import runs, which waits for the import's own save.
 inline constexpr const char* kSavedAfterTheImport =
     "A file is being imported, so your change is kept and stored as soon as the import ends, whether "

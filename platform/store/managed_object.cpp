@@ -92,6 +92,11 @@ foundation::Status ManagedObject::setColumnValue(std::size_t property, SqlValue 
   StoredValue kept(value);
   StoredValue& stored = columns_[property];
   if (sameValue(stored, kept)) return {};
+  if (foundation::Status refused = context_->refusedForSeparateWork(this, property); !refused) {
+    foundation::log(refused.error().message);
+    return refused;
+  }
+  context_->willChange(*this);
   stored = std::move(kept);
   context_->markColumnChanged(*this, property);
   return {};

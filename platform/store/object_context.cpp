@@ -663,16 +663,20 @@ foundation::Status ObjectContext::prefetchMembersByLinkTable(const ModelProperty
 foundation::Status ObjectContext::prepareToOneChange(ManagedObject& source, std::size_t property,
                                                      ManagedObject* destination) {
   std::size_t inverse = source.entity_->properties[property].inverse;
+  if (auto refused = refusedForSeparateWork(&source, property); !refused) return refused;
   auto old = relatedObject(source, property);
   if (!old) return old.error();
   if (*old) {
+    if (auto refused = refusedForSeparateWork(*old, inverse); !refused) return refused;
     if (auto loaded = loadIfLinkTable(**old, inverse); !loaded) return loaded;
   }
   if (!destination) return {};
+  if (auto refused = refusedForSeparateWork(destination, inverse); !refused) return refused;
   if (auto loaded = loadIfLinkTable(*destination, inverse); !loaded) return loaded;
   if (destination->entity_->properties[inverse].description.isToOne()) {
     auto previous = relatedObject(*destination, inverse);
     if (!previous) return previous.error();
+    if (auto refused = refusedForSeparateWork(*previous, property); !refused) return refused;
   }
   return {};
 }
@@ -683,6 +687,8 @@ foundation::Status ObjectContext::prepareToManyChange(ManagedObject& source, std
   if (member.entity_->properties[inverse].description.isToOne()) {
     return prepareToOneChange(member, inverse, &source);
   }
+  if (auto refused = refusedForSeparateWork(&source, property); !refused) return refused;
+  if (auto refused = refusedForSeparateWork(&member, inverse); !refused) return refused;
   if (auto loaded = loadIfLinkTable(source, property); !loaded) return loaded;
   return loadIfLinkTable(member, inverse);
 }
@@ -706,6 +712,7 @@ bool ObjectContext::isMember(ManagedObject& source, std::size_t property, Manage
 void ObjectContext::link(ManagedObject& source, std::size_t property, ManagedObject& destination) {
   const ModelProperty& description = source.entity_->properties[property];
   if (description.storage == PropertyStorage::column) {
+    willChange(source);
     source.columns_[property] = StoredValue(destination.primaryKey_);
     markColumnChanged(source, property);
     return;
@@ -713,7 +720,9 @@ void ObjectContext::link(ManagedObject& source, std::size_t property, ManagedObj
   bool derived = description.storage == PropertyStorage::inverseColumn;
   if (derived && !setOf(source, property)) return; // read from the inverse when first needed
   ToManyState& state = preparedMembers(source, property);
-  if (!state.index.insert(&destination).second) return;
+  if (state.index.contains(&destination)) return;
+  if (!derived) willChange(source);
+  state.index.insert(&destination);
   state.members.push_back(&destination);
   if (derived) return;
   state.modified = true;
@@ -725,6 +734,7 @@ void ObjectContext::unlink(ManagedObject& source, std::size_t property, ManagedO
   if (description.storage == PropertyStorage::column) {
     const auto key = source.columns_[property].integer();
     if (!key || *key != destination.primaryKey_) return;
+    willChange(source);
     source.columns_[property] = StoredValue{};
     markColumnChanged(source, property);
     return;
@@ -732,7 +742,9 @@ void ObjectContext::unlink(ManagedObject& source, std::size_t property, ManagedO
   bool derived = description.storage == PropertyStorage::inverseColumn;
   if (derived && !setOf(source, property)) return;
   ToManyState& state = preparedMembers(source, property);
-  if (state.index.erase(&destination) == 0) return;
+  if (!state.index.contains(&destination)) return;
+  if (!derived) willChange(source);
+  state.index.erase(&destination);
   auto position = std::find(state.members.begin(), state.members.end(), &destination);
   bool hasRow = static_cast<std::size_t>(position - state.members.begin()) < state.written;
   state.members.erase(position);
@@ -865,7 +877,55 @@ void ObjectContext::markChanged(ManagedObject& object) {
     object.uncommitted_ = true;
     uncommitted_.push_back(&object);
   }
+  // Changed with no unsaved change before (`willChange` kept the others): a drop reads its row.
+  if (savepoint_ && savepoint_->seen.insert(&object).second) savepoint_->changed.push_back(&object);
   if (separateWork_ && !object.separate_ && separateWork_()) object.separate_ = true;
+}
+
+void ObjectContext::willChange(ManagedObject& object) {
+  if (!object.uncommitted_ || object.deleted_) return; // a drop reads its stored row, or ends it
+  if (savepoint_ && savepoint_->seen.insert(&object).second) {
+    savepoint_->changed.push_back(&object);
+    savepoint_->held.emplace(&object, heldStateOf(object));
+  }
+  if (separateWork_ && !object.separate_ && separateWork_()) {
+    separateHeld_.emplace(&object, heldStateOf(object));
+    object.separate_ = true;
+  }
+}
+
+ObjectContext::HeldState ObjectContext::heldStateOf(const ManagedObject& object) {
+  HeldState held{{object.columns_.begin(), object.columns_.end()}, object.changedColumns_, {}, object.inserted_,
+                 object.separate_};
+  held.sets.reserve(object.toMany_.size());
+  for (const auto& state : object.toMany_)
+    held.sets.push_back(state ? std::make_unique<ToManyState>(*state) : nullptr);
+  return held;
+}
+
+void ObjectContext::giveBack(ManagedObject& object, HeldState& held) {
+  if (object.deleted_) {
+    allocateValues(object);
+    object.deleted_ = false;
+  }
+  std::ranges::move(held.columns, object.columns_.begin());
+  object.changedColumns_ = std::move(held.changedColumns);
+  for (std::size_t set = 0; set < object.toMany_.size(); ++set) {
+    object.toMany_[set] = std::move(held.sets[set]);
+    // The transaction went: a changed set is written whole again.
+    if (object.toMany_[set] && object.toMany_[set]->modified) object.toMany_[set]->rewrite = true;
+  }
+  object.inserted_ = held.inserted;
+  object.separate_ = held.separate;
+  object.rowWritten_ = !held.inserted;
+}
+
+foundation::Status ObjectContext::refusedForSeparateWork(const ManagedObject* object, std::size_t property) const {
+  if (object == nullptr || !object->separate_ || object->deleted_ || !separateWork_) return {};
+  // A set read from the other side's column is not the object's change.
+  if (object->entity_->properties[property].storage == PropertyStorage::inverseColumn) return {};
+  if (separateWork_()) return {};
+  return foundation::Error{othersWait_};
 }
 
 // ---- Deletion ----------------------------------------------------------------------------------
@@ -957,6 +1017,8 @@ foundation::Status ObjectContext::deleteObject(ManagedObject* object) {
   ObjectSet deleting(closure->begin(), closure->end());
   if (auto denied = denial(*closure, deleting); !denied) return reported(denied.error());
   if (auto prepared = prepareDetach(*closure, deleting); !prepared) return reported(prepared.error());
+  for (ManagedObject* member : *closure)
+    willChange(*member);
   for (ManagedObject* member : *closure)
     detach(*member, deleting);
   for (ManagedObject* member : *closure) {
@@ -1263,6 +1325,8 @@ foundation::Status ObjectContext::save(Checkpoint checkpoint) {
   }
   lastSaveFault_ = SaveFault::none;
   readAhead_.reset(); // rows of the file before this commit
+  separateHeld_.clear();
+  savepoint_.reset();
   for (ManagedObject* object : uncommitted_) {
     object->uncommitted_ = false;
     object->separate_ = false;
@@ -1283,16 +1347,23 @@ foundation::Status ObjectContext::save(Checkpoint checkpoint) {
 foundation::Status ObjectContext::rollback() {
   if (uncommitted_.empty()) return {};
   const std::vector<ManagedObject*> dropped = uncommitted_;
-  return dropChangesOf(dropped);
+  foundation::Status rolledBack = dropChangesOf(dropped);
+  if (rolledBack) {
+    separateHeld_.clear();
+    savepoint_.reset();
+  }
+  return rolledBack;
 }
 
-void ObjectContext::beginSeparateWork(std::function<bool()> isTheWorks) {
+void ObjectContext::beginSeparateWork(std::function<bool()> isTheWorks, std::string othersWait) {
   if (separateWork_) foundation::programmerError("separate work inside another");
   separateWork_ = std::move(isTheWorks);
+  othersWait_ = std::move(othersWait);
 }
 
 void ObjectContext::endSeparateWork() {
   separateWork_ = nullptr;
+  separateHeld_.clear();
   for (ManagedObject* object : uncommitted_)
     object->separate_ = false;
 }
@@ -1302,10 +1373,30 @@ foundation::Status ObjectContext::dropSeparateWork() {
   for (ManagedObject* object : uncommitted_)
     if (object->separate_) dropped.push_back(object);
   if (dropped.empty()) return {};
-  return dropChangesOf(dropped);
+  foundation::Status droppedAll = dropChangesOf(dropped, &separateHeld_);
+  if (droppedAll) separateHeld_.clear();
+  return droppedAll;
 }
 
-foundation::Status ObjectContext::dropChangesOf(const std::vector<ManagedObject*>& dropped) {
+void ObjectContext::openSavepoint() {
+  if (savepoint_) foundation::programmerError("a savepoint inside another");
+  savepoint_.emplace();
+}
+
+foundation::Status ObjectContext::dropToSavepoint() {
+  if (!savepoint_) return {};
+  Savepoint savepoint = std::move(*savepoint_);
+  savepoint_.reset();
+  std::erase_if(savepoint.changed, [](const ManagedObject* object) { return !object->uncommitted_; });
+  if (savepoint.changed.empty()) return {};
+  return dropChangesOf(savepoint.changed, &savepoint.held);
+}
+
+void ObjectContext::closeSavepoint() {
+  savepoint_.reset();
+}
+
+foundation::Status ObjectContext::dropChangesOf(const std::vector<ManagedObject*>& dropped, HeldStates* held) {
   // The file then holds the last saved state; its rows are read before anything changes, so that a
   // read that fails keeps every change (queued again, as after any lost transaction).
   database_.rollBackIfOpen();
@@ -1315,9 +1406,14 @@ foundation::Status ObjectContext::dropChangesOf(const std::vector<ManagedObject*
   };
   std::vector<StoredRow> rows;
   rows.reserve(dropped.size());
+  const auto heldFor = [held](ManagedObject* object) -> HeldState* {
+    if (held == nullptr) return nullptr;
+    const auto found = held->find(object);
+    return found == held->end() ? nullptr : &found->second;
+  };
   for (ManagedObject* object : dropped) {
     StoredRow& stored = rows.emplace_back(StoredRow{object, std::nullopt});
-    if (object->inserted_) continue;
+    if (object->inserted_ || heldFor(object) != nullptr) continue;
     const std::size_t entity = object->entity_->index;
     auto select = statements_.selectRow(entity);
     if (!select) return failedRead(select.error());
@@ -1332,13 +1428,19 @@ foundation::Status ObjectContext::dropChangesOf(const std::vector<ManagedObject*
     }
     (*select)->reset();
   }
-  const ObjectSet droppedSet(dropped.begin(), dropped.end());
+  // An object given back what other work left in it is not as stored: sets that hold it stay.
+  ObjectSet droppedSet;
   ObjectSet ended;
   std::vector<std::unordered_set<std::int64_t>> endedKeys(identity_.size());
   for (auto& [object, values] : rows) {
+    object->needsFlush_ = false;
+    if (HeldState* kept = heldFor(object)) {
+      giveBack(*object, *kept);
+      continue;
+    }
+    droppedSet.insert(object);
     object->uncommitted_ = false;
     object->separate_ = false;
-    object->needsFlush_ = false;
     object->changedColumns_.clear();
     if (!values) {
       if (!object->deleted_) releaseValues(*object);

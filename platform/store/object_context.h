@@ -124,17 +124,29 @@ public:
   /// work's, so that `dropSeparateWork` can drop its changes alone. A save stores everything, the
   /// work's own too: whether the caller saves while the work runs is the caller's to decide
   /// (`inOtherWork`). One at a time; `endSeparateWork` ends it, its objects then as any other.
-  void beginSeparateWork(std::function<bool()> isTheWorks);
+  /// Meanwhile an object is changed by the work that changed it first: other work's change to an
+  /// object of the separate work is refused with `othersWait` (a deletion stands), and an object
+  /// that other work changed and did not store becomes the separate work's with what other work
+  /// left in it kept aside, which a drop gives it back.
+  void beginSeparateWork(std::function<bool()> isTheWorks, std::string othersWait = "it is changed by work not stored yet");
   void endSeparateWork();
   bool hasSeparateWork() const { return static_cast<bool>(separateWork_); }
   /// Separate work is open and what runs now is not of it.
   bool inOtherWork() const { return separateWork_ && !separateWork_(); }
   /// Drops the separate work's unsaved changes, as `rollback` drops every change, and keeps every
   /// other change, written again at the next write; the separate work goes on (now with none). An
-  /// object the separate work changed after other work did takes its stored values too. A link of
+  /// object the separate work took from other work gets what other work left in it again. A link of
   /// other work to an object the work made goes with the object. A stored row that cannot be read
   /// gives the error, and every change is then kept.
   [[nodiscard]] foundation::Status dropSeparateWork();
+  /// Changes that may be dropped alone, later changes of the thread kept apart from the unsaved ones
+  /// before them (one user action's, whatever waits unsaved): `dropToSavepoint` gives every object
+  /// changed since `openSavepoint` what it held then (its stored values, or what unsaved changes it
+  /// had), as `rollback` would for work that began with none; `closeSavepoint` keeps the changes. A
+  /// save closes it too. One at a time.
+  void openSavepoint();
+  [[nodiscard]] foundation::Status dropToSavepoint();
+  void closeSavepoint();
   /// From now on a save fails, keeping its changes, once `check` has found the file damaged.
   void refuseSavesOnDamage(const IntegrityCheck& check) { integrity_ = &check; }
   /// From now on a save fails, keeping its changes, once `file` is no longer in place.
@@ -218,6 +230,16 @@ private:
   using ObjectSet = std::unordered_set<const ManagedObject*>;
   /// The sets a prefetch reads, by their owners' keys.
   using StatesByOwner = std::pmr::unordered_map<std::int64_t, ToManyState*>;
+  /// What an object held when work that may be dropped alone first changed it, the object then
+  /// holding unsaved changes of other work: a drop gives it this again rather than its stored row.
+  struct HeldState {
+    std::vector<StoredValue> columns;
+    std::vector<ManagedObject::ColumnChange> changedColumns;
+    std::vector<std::unique_ptr<ToManyState>> sets;
+    bool inserted = false;
+    bool separate = false;
+  };
+  using HeldStates = std::unordered_map<ManagedObject*, HeldState>;
 
   /// A new object without its row, whose values go in `columns` (by property index) when given, or
   /// else in the context's memory, all NULL.
@@ -342,7 +364,7 @@ private:
   /// Gives `dropped` their stored values again (those never stored end as deleted) and keeps every
   /// other uncommitted change, queued to be written again; the open transaction is rolled back. The
   /// rows are read first: a read that fails changes nothing and gives the error.
-  foundation::Status dropChangesOf(const std::vector<ManagedObject*>& dropped);
+  foundation::Status dropChangesOf(const std::vector<ManagedObject*>& dropped, HeldStates* held = nullptr);
   /// Takes out of the kept `object`'s to-ones and changed sets the objects that a drop ended, and
   /// reads again as stored a changed set that holds another dropped object.
   void forgetEnded(ManagedObject& object, const ObjectSet& dropped, const ObjectSet& ended,
@@ -394,6 +416,21 @@ private:
   const IntegrityCheck* integrity_ = nullptr;
   StoreFileWatch* file_ = nullptr;
   std::function<bool()> separateWork_;
+  std::string othersWait_; ///< why other work may not change the separate work's objects
+  HeldStates separateHeld_; ///< objects the separate work took from other work
+  struct Savepoint {
+    std::vector<ManagedObject*> changed;
+    HeldStates held;
+    std::unordered_set<const ManagedObject*> seen;
+  };
+  std::optional<Savepoint> savepoint_;
+  /// Called before `object` changes (its values, a set, its deletion): keeps what a drop of the
+  /// separate work or of the savepoint gives back.
+  void willChange(ManagedObject& object);
+  static HeldState heldStateOf(const ManagedObject& object);
+  void giveBack(ManagedObject& object, HeldState& held);
+  /// Refuses other work's change of `object`'s `property` when the object is the separate work's.
+  foundation::Status refusedForSeparateWork(const ManagedObject* object, std::size_t property) const;
   SaveFault lastSaveFault_ = SaveFault::none;
   std::optional<ReadFailure> lastReadFailure_;
   /// Rows read ahead, taken while the file is as it was when the read began: this connection's

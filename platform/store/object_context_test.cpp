@@ -582,26 +582,34 @@ SmallLibrary smallLibrary(ObjectContext& files, std::initializer_list<const char
 }
 
 // Separate work and other work take turns changing the store; dropping the separate work leaves
-// every change of the other work, in memory and at the next save, and none of its own.
+// every change of the other work, in memory and at the next save, and none of its own. An object is
+// changed by the work that changed it first: the other work's change to one of the separate work's is
+// refused, and one the separate work took from the other work gets back what the other work left.
 TEST_F(ObjectContextTest, DroppingSeparateWorkKeepsEveryChangeOfTheOtherWork) {
   TemporaryFolder folder;
   const std::string path = folder.file("library.sqlite");
   auto store = openLibrary(path);
   auto& files = store->viewContext();
-  SmallLibrary library = smallLibrary(files, {"One", "Two", "Three"});
+  SmallLibrary library = smallLibrary(files, {"One", "Two", "Three", "Four"});
   Author* ada = library.ada;
   Author* bea = library.bea;
   Tag* fiction = library.fiction;
   std::map<std::string, Book*>& stored = library.books;
+  ASSERT_TRUE(fiction->addToBooks(stored["Four"]).ok());
   ASSERT_TRUE(files.save().ok());
 
   bool separateTurn = false;
-  files.beginSeparateWork([&separateTurn] { return separateTurn; });
+  files.beginSeparateWork([&separateTurn] { return separateTurn; }, "it waits");
   const auto separately = [&](const std::function<void()>& work) {
     separateTurn = true;
     work();
     separateTurn = false;
   };
+  // The other work first: what the separate work then takes over.
+  ASSERT_TRUE(bea->setName("Beatrice").ok());
+  auto* early = files.insert<Tag>();
+  ASSERT_TRUE(early->setName("early").ok());
+  ASSERT_TRUE(early->addToBooks(stored["Four"]).ok());
   Author* imported = nullptr;
   Book* importedBook = nullptr;
   separately([&] {
@@ -613,19 +621,40 @@ TEST_F(ObjectContextTest, DroppingSeparateWorkKeepsEveryChangeOfTheOtherWork) {
     ASSERT_TRUE(fiction->addToBooks(importedBook).ok());
     ASSERT_TRUE(stored["One"]->setTitle("One, imported").ok());
     ASSERT_TRUE(stored["Two"]->setPages(99).ok());
+    ASSERT_TRUE(bea->setName("Bea, imported").ok());
+    ASSERT_TRUE(early->setName("early, imported").ok());
+    ASSERT_TRUE(early->addToBooks(importedBook).ok());
+    ASSERT_TRUE(files.deleteObject(stored["Four"]).ok());
     EXPECT_FALSE(files.inOtherWork());
   });
   // The other work, between the separate work's turns: some of it on objects the separate work made.
   auto* other = files.insert<Tag>();
   ASSERT_TRUE(other->setName("other").ok());
-  ASSERT_TRUE(other->addToBooks(importedBook).ok());
   ASSERT_TRUE(other->addToBooks(stored["Three"]).ok());
   auto* kept = files.insert<Book>();
   ASSERT_TRUE(kept->setTitle("Kept").ok());
   ASSERT_TRUE(kept->setAuthor(imported).ok());
-  ASSERT_TRUE(bea->setName("Beatrice").ok());
   ASSERT_TRUE(files.deleteObject(stored["Two"]).ok());
-  ASSERT_TRUE(stored["One"]->setPages(12).ok()); // changed by both: it goes with the separate work
+  // The separate work's objects wait for it: nothing of these is made.
+  const struct {
+    const char* what;
+    std::function<platform::foundation::Status()> change;
+  } refused[] = {
+      {"a value", [&] { return stored["One"]->setPages(12); }},
+      {"a set", [&] { return other->addToBooks(importedBook); }},
+      {"the other side of a set", [&] { return fiction->addToBooks(stored["Three"]); }},
+      {"a value taken over", [&] { return bea->setName("Bee"); }},
+  };
+  for (const auto& change : refused) {
+    SCOPED_TRACE(change.what);
+    const platform::foundation::Status made = change.change();
+    ASSERT_FALSE(made.ok());
+    EXPECT_NE(made.error().message.find("it waits"), std::string::npos) << made.error().message;
+  }
+  EXPECT_EQ(stored["One"]->pages(), 0);
+  EXPECT_EQ(titles(other->books()), std::set<std::string>{"Three"});
+  EXPECT_EQ(titles(fiction->books()), (std::set<std::string>{"Imported"}));
+  EXPECT_EQ(bea->name(), "Bea, imported");
   EXPECT_TRUE(files.inOtherWork());
   ASSERT_EQ(files.fetch<Book>(FetchRequest{"Book"})->size(), 4u); // all of it in the transaction
 
@@ -637,15 +666,21 @@ TEST_F(ObjectContextTest, DroppingSeparateWorkKeepsEveryChangeOfTheOtherWork) {
   EXPECT_EQ(stored["One"]->title(), "One");
   EXPECT_EQ(stored["One"]->pages(), 0);
   EXPECT_TRUE(stored["Two"]->isDeleted()) << "the other work's deletion stands";
+  EXPECT_FALSE(stored["Four"]->isDeleted());
+  EXPECT_EQ(bea->name(), "Beatrice") << "what the other work left, given back";
+  EXPECT_FALSE(early->isDeleted()) << "the other work's new tag, given back";
+  EXPECT_EQ(early->name(), "early");
+  EXPECT_EQ(titles(early->books()), std::set<std::string>{"Four"});
   EXPECT_EQ(kept->author(), nullptr);
   EXPECT_EQ(titles(other->books()), std::set<std::string>{"Three"});
-  EXPECT_EQ(titles(fiction->books()), std::set<std::string>{});
+  EXPECT_EQ(titles(fiction->books()), std::set<std::string>{"Four"});
   ASSERT_TRUE(files.save().ok());
   store.reset();
 
   auto reopened = openLibrary(path);
   auto& file = reopened->viewContext();
-  EXPECT_EQ(titles(*file.fetch<Book>(FetchRequest{"Book"})), (std::set<std::string>{"One", "Three", "Kept"}));
+  EXPECT_EQ(titles(*file.fetch<Book>(FetchRequest{"Book"})),
+            (std::set<std::string>{"One", "Three", "Four", "Kept"}));
   std::set<std::string> authors;
   for (Author* author : *file.fetch<Author>(FetchRequest{"Author"}))
     authors.insert(author->name().value_or("-"));
@@ -653,7 +688,51 @@ TEST_F(ObjectContextTest, DroppingSeparateWorkKeepsEveryChangeOfTheOtherWork) {
   std::map<std::string, std::set<std::string>> tagged;
   for (Tag* tag : *file.fetch<Tag>(FetchRequest{"Tag"}))
     tagged[tag->name().value_or("-")] = titles(tag->books());
-  EXPECT_EQ(tagged, (std::map<std::string, std::set<std::string>>{{"fiction", {}}, {"other", {"Three"}}}));
+  EXPECT_EQ(tagged, (std::map<std::string, std::set<std::string>>{
+                        {"fiction", {"Four"}}, {"other", {"Three"}}, {"early", {"Four"}}}));
+  EXPECT_TRUE(file.isConsistent());
+}
+
+// A savepoint drops the changes made since it opened and keeps those before it, an object changed on
+// both sides of it given what it held when the savepoint opened.
+TEST_F(ObjectContextTest, DroppingToASavepointKeepsTheChangesBeforeIt) {
+  TemporaryFolder folder;
+  const std::string path = folder.file("library.sqlite");
+  auto store = openLibrary(path);
+  auto& files = store->viewContext();
+  SmallLibrary library = smallLibrary(files, {"One", "Two"});
+  ASSERT_TRUE(files.save().ok());
+  ASSERT_TRUE(library.books["One"]->setTitle("One, before").ok());
+  auto* before = files.insert<Tag>();
+  ASSERT_TRUE(before->setName("before").ok());
+  ASSERT_TRUE(before->addToBooks(library.books["One"]).ok());
+
+  files.openSavepoint();
+  ASSERT_TRUE(library.books["One"]->setTitle("One, after").ok());
+  ASSERT_TRUE(library.books["Two"]->setPages(7).ok());
+  ASSERT_TRUE(before->addToBooks(library.books["Two"]).ok());
+  auto* after = files.insert<Book>();
+  ASSERT_TRUE(after->setTitle("After").ok());
+  ASSERT_TRUE(files.deleteObject(library.bea).ok());
+  ASSERT_TRUE(files.dropToSavepoint().ok());
+
+  EXPECT_TRUE(files.isConsistent());
+  EXPECT_EQ(library.books["One"]->title(), "One, before");
+  EXPECT_EQ(library.books["Two"]->pages(), 0);
+  EXPECT_EQ(titles(before->books()), std::set<std::string>{"One, before"});
+  EXPECT_TRUE(after->isDeleted());
+  EXPECT_FALSE(library.bea->isDeleted());
+  ASSERT_TRUE(files.save().ok());
+  store.reset();
+
+  auto reopened = openLibrary(path);
+  auto& file = reopened->viewContext();
+  EXPECT_EQ(titles(*file.fetch<Book>(FetchRequest{"Book"})), (std::set<std::string>{"One, before", "Two"}));
+  std::map<std::string, std::set<std::string>> tagged;
+  for (Tag* tag : *file.fetch<Tag>(FetchRequest{"Tag"}))
+    tagged[tag->name().value_or("-")] = titles(tag->books());
+  EXPECT_EQ(tagged, (std::map<std::string, std::set<std::string>>{{"fiction", {}}, {"before", {"One, before"}}}));
+  EXPECT_EQ(file.fetch<Author>(FetchRequest{"Author"})->size(), 2u);
   EXPECT_TRUE(file.isConsistent());
 }
 

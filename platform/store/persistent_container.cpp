@@ -162,6 +162,10 @@ void PersistentContainer::readAhead(const std::vector<FetchRequest>& requests) {
   });
 }
 
+std::optional<foundation::Error> PersistentContainer::damageFound() const {
+  return integrity_ ? integrity_->damage() : std::nullopt;
+}
+
 foundation::Status PersistentContainer::checkWholeFile() {
   startWholeFileCheck();
   return integrity_ ? integrity_->result() : foundation::Status{};

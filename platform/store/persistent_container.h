@@ -20,6 +20,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,9 @@ public:
   /// for its own. Main thread, as the view context; the program asks it now and then, so that the
   /// log goes as soon as the move is found, not at the next save or the store's closing.
   bool fileInPlace();
+  /// The damage the check of the whole file has found, without waiting for it: none while it runs,
+  /// before it begins, or when it found none.
+  std::optional<foundation::Error> damageFound() const;
 
 private:
   PersistentContainer() = default;

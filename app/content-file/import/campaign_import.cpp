@@ -271,6 +271,7 @@ struct CampaignInParts {
   std::vector<CampaignCharacter*> replaced;
   std::size_t deleted = 0;
   std::function<void(CampaignCreated)> done;
+  std::shared_ptr<ImportUnderWay> underWay;
   CampaignCreated result;
   /// The file's characters and sessions as they are made, their refused pictures left out; each
   /// character is let go of once made.
@@ -469,6 +470,7 @@ void writeTheRest(CampaignRun run) {
   platform::foundation::Status saved = run->save->commit();
   CoreDataStack::persistentContainer().checkpointInBackground();
   if (!saved) return refuse(std::move(run), unsavedImport("campaign", saved.error()));
+  if (run->underWay) run->underWay->stored(); // a close now drops nothing of it
   run->result.campaign = run->campaign;
   finish(std::move(run));
 }
@@ -489,19 +491,23 @@ void startInParts(CampaignRun run) {
 } // namespace
 
 void createCampaignInParts(std::shared_ptr<const DnDImportCampaign> record,
-                           std::function<void(CampaignCreated)> done) {
+                           std::function<void(CampaignCreated)> done,
+                           std::shared_ptr<ImportUnderWay> underWay) {
   auto run = std::make_shared<CampaignInParts>();
   run->record = std::move(record);
   run->done = std::move(done);
+  run->underWay = std::move(underWay);
   startInParts(std::move(run));
 }
 
 void updateCampaignInParts(Campaign& campaign, std::shared_ptr<const DnDImportCampaign> record,
-                           std::function<void(CampaignCreated)> done) {
+                           std::function<void(CampaignCreated)> done,
+                           std::shared_ptr<ImportUnderWay> underWay) {
   auto run = std::make_shared<CampaignInParts>();
   run->record = std::move(record);
   run->updating = &campaign;
   run->done = std::move(done);
+  run->underWay = std::move(underWay);
   startInParts(std::move(run));
 }
 

@@ -11,6 +11,7 @@
 #include "app/content-file/import/tiles_left_behind.h"
 #include "app/content-file/records/dnd_import_campaign.h"
 #include "app/content-file/records/monster_stand_ins.h"
+#include "app/content-file/save/import_under_way.h"
 #include "app/store/velmora_model.h"
 #include "platform/foundation/expected.h"
 
@@ -53,16 +54,18 @@ inline constexpr std::size_t kCampaignCharactersATurn = 64;
 /// batch's save (BatchSave): a refusal leaves nothing of it, and a save the store does not take
 /// drops it from memory too. It waits while other work keeps a batch's save open (a batch's
 /// import: `startBatchWork`). `done` is given the result on a later turn; the file's record is kept
-/// until then and is left as it is.
+/// until then and is left as it is. `underWay`, when given, is told as soon as the save has stored it.
 void createCampaignInParts(std::shared_ptr<const DnDImportCampaign> record,
-                           std::function<void(CampaignCreated)> done);
+                           std::function<void(CampaignCreated)> done,
+                           std::shared_ptr<ImportUnderWay> underWay = nullptr);
 
 /// `updateCampaignFromFile` for a file from outside, in parts as `createCampaignInParts` makes a
 /// new campaign: its characters' work spread over later turns, the update saved once at its end,
 /// a refusal or a save the store does not take leaving the campaign as it was. `done` is given
 /// the updated campaign, or why it was not updated; `campaign` must outlive the run.
 void updateCampaignInParts(Campaign& campaign, std::shared_ptr<const DnDImportCampaign> record,
-                           std::function<void(CampaignCreated)> done);
+                           std::function<void(CampaignCreated)> done,
+                           std::shared_ptr<ImportUnderWay> underWay = nullptr);
 
 /// The stored campaign brought up to date from a file of its name: the file's sessions made anew
 /// (rows standing in for missing monsters counted in `standIns`, their screens' tiles the store

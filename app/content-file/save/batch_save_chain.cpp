@@ -97,6 +97,7 @@ struct ChainRun {
   std::optional<ImportResult> summary;
   /// The monsters and tiles the batch holds, which rows and screens shared before may stand in for.
   ArrivingContent arriving;
+  std::shared_ptr<ImportUnderWay> underWay;
 };
 
 template <class Records>
@@ -262,6 +263,7 @@ void endChain(std::shared_ptr<ChainRun> run) {
       [run] { completeCampaigns(*run); },
       [run] {
         run->saved = run->save->commit();
+        if (run->saved && run->underWay) run->underWay->stored(); // a close now drops nothing of it
         CoreDataStack::persistentContainer().checkpointInBackground();
       },
       [run] { run->save.reset(); },
@@ -292,12 +294,13 @@ const std::vector<BatchSaveStep>& batchSaveSteps() {
   return steps;
 }
 
-void runBatchImport(DnDImportBatch batch, ImportProgress progress, ImportCompletion finish) {
+void runBatchImport(DnDImportBatch batch, ImportProgress progress, ImportCompletion finish,
+                    std::shared_ptr<ImportUnderWay> underWay) {
   if (batch.totalCount() < 1)
     return finish(
         ImportResult{false, false, "Empty", "There are no new items to save in this batch.", {}, {}});
   auto run = std::make_shared<ChainRun>(
-      ChainRun{std::move(batch), std::move(progress), std::move(finish), {}, {}, {}, {}, {}});
+      ChainRun{std::move(batch), std::move(progress), std::move(finish), {}, {}, {}, {}, {}, std::move(underWay)});
   startBatchWork(run, [run] { startChain(run); });
 }
 

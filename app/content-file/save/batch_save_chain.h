@@ -10,10 +10,12 @@
 // starts once that work has ended (`startBatchWork`).
 
 #include "app/content-file/records/dnd_import_batch.h"
+#include "app/content-file/save/import_under_way.h"
 #include "app/content-file/save/record_save.h"
 #include "app/universal/content_kind/uvl_type.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,8 @@ const std::vector<BatchSaveStep>& batchSaveSteps();
 
 /// Saves the batch and calls `finish` once: at once with "Empty" for a batch without records,
 /// else on a later turn of the main queue with the summary ("Results"). `progress` may be empty.
-void runBatchImport(DnDImportBatch batch, ImportProgress progress, ImportCompletion finish);
+/// `underWay`, when given, is told as soon as the one save has stored the batch.
+void runBatchImport(DnDImportBatch batch, ImportProgress progress, ImportCompletion finish,
+                    std::shared_ptr<ImportUnderWay> underWay = nullptr);
 
 } // namespace velmora

@@ -26,10 +26,15 @@ ImportUnderWay::~ImportUnderWay() {
 std::vector<std::string> ImportUnderWay::fileNames() {
   std::vector<std::string> names;
   for (const ImportUnderWay* import : underWay()) {
+    if (import->stored_) continue;
     if (import->files_.empty()) names.emplace_back();
     names.insert(names.end(), import->files_.begin(), import->files_.end());
   }
   return names;
+}
+
+bool ImportUnderWay::any() {
+  return !underWay().empty();
 }
 
 std::string importedFilesText(const std::vector<std::string>& files) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // An import the user has asked for, from the choice to its result, named by its file as the user
-// knows it: closing the program meanwhile asks first, and the next start names the files whose
-// import the close left undone. The flow that imports holds one while it runs, on the main thread.
+// knows it: closing the program before it is stored asks first, and the next start names the files
+// whose import the close left undone. The flow that imports holds one while it runs, on the main
+// thread; a file handed over waits for every one.
 
 #include <string>
 #include <vector>
@@ -17,12 +18,19 @@ public:
   ImportUnderWay(const ImportUnderWay&) = delete;
   ImportUnderWay& operator=(const ImportUnderWay&) = delete;
 
-  /// The files of the imports under way, in the order they were asked for; an empty name for an
-  /// import of no file of its own.
+  /// The import's one save has stored it: a close from now on drops nothing of it, though its
+  /// result is still to show.
+  void stored() { stored_ = true; }
+
+  /// The files of the imports under way and not stored, in the order they were asked for; an empty
+  /// name for an import of no file of its own.
   static std::vector<std::string> fileNames();
+  /// Whether an import is under way, stored or not, until its result.
+  static bool any();
 
 private:
   std::vector<std::string> files_;
+  bool stored_ = false;
 };
 
 /// The files as a message names them: "\"Goblins.quorin\"", "\"A.quorin\" and \"B.quorin\"", each by

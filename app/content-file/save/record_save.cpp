@@ -105,8 +105,12 @@ std::weak_ptr<const void>& runningBatchWork() {
   return running;
 }
 
+/// The running work's batch save has stored it; what is left of the work (its result) drops nothing.
+bool runningWorkStored = false;
+
 void startNow(BatchWork work) {
   runningBatchWork() = std::move(work.running);
+  runningWorkStored = false;
   // What the work does from here, on this turn and on those it queues, is told apart from the rest.
   const platform::services::MainQueue::MarkedWork marked(platform::services::MainQueue::newWorkMark());
   work.start();
@@ -123,6 +127,11 @@ void startBatchWork(const std::shared_ptr<const void>& running, std::function<vo
 
 bool batchWorkUnderWay() {
   return !runningBatchWork().expired() || !waitingBatchWork().empty() || BatchSave::open() != nullptr;
+}
+
+bool batchWorkNotStored() {
+  return (!runningBatchWork().expired() && !runningWorkStored) || !waitingBatchWork().empty() ||
+         BatchSave::open() != nullptr;
 }
 
 void batchWorkEnded() {
@@ -151,7 +160,7 @@ BatchSave::BatchSave() : enclosing_(openBatch) {
   using platform::services::MainQueue;
   if (const MainQueue::WorkMark mark = MainQueue::currentWorkMark();
       mark != 0 && !context.hasSeparateWork()) {
-    context.beginSeparateWork([mark] { return MainQueue::currentWorkMark() == mark; });
+    context.beginSeparateWork([mark] { return MainQueue::currentWorkMark() == mark; }, kChangedByTheImport);
     separate_ = true;
     generation_ = CoreDataStack::containerGeneration();
   }
@@ -164,7 +173,7 @@ BatchSave::~BatchSave() {
 }
 
 bool BatchSave::dropAtQuit() {
-  const bool underWay = batchWorkUnderWay();
+  const bool underWay = batchWorkNotStored();
   waitingBatchWork().clear();
   if (openBatch != nullptr) {
     openBatch->stopFor(platform::foundation::Error{"VelmoraDM was closed before the import ended"});
@@ -193,7 +202,9 @@ void BatchSave::dropWritten() {
 }
 
 void BatchSave::endSeparateWork() {
-  if (!std::exchange(separate_, false) || generation_ != CoreDataStack::containerGeneration()) return;
+  if (!std::exchange(separate_, false)) return;
+  runningWorkStored = true;
+  if (generation_ != CoreDataStack::containerGeneration()) return;
   viewContext().endSeparateWork();
   (void)takeHeldSave(); // stored with the batch
 }

@@ -241,7 +241,7 @@ public:
   static BatchSave* open();
   /// The program quits: the open batch is stopped for good and drops what it wrote, so that the
   /// quit's save stores the rest alone, and the batch work waiting will not start; gives whether
-  /// any batch work was running or waiting.
+  /// any batch work not yet stored was running or waiting.
   static bool dropAtQuit();
 
   /// Why the batch stopped; none while it goes on.
@@ -424,8 +424,15 @@ std::string stoppedBatchReason(const platform::foundation::Error& error);
 void startBatchWork(const std::shared_ptr<const void>& running, std::function<void()> start);
 /// The running work's end, its save closed: the work that waits longest starts.
 void batchWorkEnded();
-/// Whether batch work runs or waits, or a batch save is open: closing the program now would drop it.
+/// Whether batch work runs or waits, or a batch save is open, until the running work's end.
 bool batchWorkUnderWay();
+/// The same, but for running work whose batch save has stored it: closing the program now would drop
+/// this work.
+bool batchWorkNotStored();
+
+/// Why another action may not change what an import running as the store's separate work changed.
+inline constexpr const char* kChangedByTheImport =
+    "it is also being imported from a file, so it can be changed once the import has ended";
 
 /// Runs `write` as one save: the record and every child its writer stores are saved once, at the
 /// end; a refused write saves nothing, and a failed save refuses the record. Inside the save of a

@@ -18,10 +18,10 @@ set(kSuiteSeconds
     ImportWrites=40 SpecialEffectCreatorTest=37 HomebrewWeekTest=37 SaveHomeMadeKinds=34
     CompendiumListTest=30 SpellCreatorTest=27 MonsterCreatorTest=27 BackgroundCreatorTest=27
     SubraceCreatorTest=25 SelectionGroupCreatorTest=24 ClassCreatorTest=24 SaveImportedBatch=23
-    ImportMenuTest=23 EveryCreatorTest=20)
+    ImportMenuTest=23 EveryCreatorTest=20 RandomKills=150)
 # Suites longer than a quarter of a two-core run: each of their tests is a CTest test of its own,
 # so that two cores share them.
-set(kSuitesTestByTest EachDeviceAndAppearance/Tour)
+set(kSuitesTestByTest EachDeviceAndAppearance/Tour RandomKills)
 
 # velmora_add_suite_batch(<program> <prefix> <timeout> <environment> <suites...>)
 function(velmora_add_suite_batch program prefix timeout environment)

@@ -15,6 +15,20 @@
 
 namespace velmora::evening {
 
+Campaign* campaignNamed(const std::string& name) {
+  const auto campaigns = CoreDataManager::fetchCampaigns();
+  const auto found = std::ranges::find_if(
+      campaigns, [&name](Campaign* campaign) { return campaign->userDefinedName() == name; });
+  return found != campaigns.end() ? *found : nullptr;
+}
+
+Session* sessionNamed(const Campaign& campaign, const std::string& name) {
+  const auto sessions = CoreDataManager::getSessions(campaign);
+  const auto found =
+      std::ranges::find_if(sessions, [&name](Session* session) { return session->name() == name; });
+  return found != sessions.end() ? *found : nullptr;
+}
+
 namespace {
 
 // The program's store alone, opened on the data folder and made the shared one, as a launch
@@ -33,20 +47,6 @@ public:
 private:
   std::unique_ptr<platform::store::PersistentContainer> previous_;
 };
-
-Campaign* campaignNamed(const std::string& name) {
-  const auto campaigns = CoreDataManager::fetchCampaigns();
-  const auto found = std::ranges::find_if(
-      campaigns, [&name](Campaign* campaign) { return campaign->userDefinedName() == name; });
-  return found != campaigns.end() ? *found : nullptr;
-}
-
-Session* sessionNamed(const Campaign& campaign, const std::string& name) {
-  const auto sessions = CoreDataManager::getSessions(campaign);
-  const auto found =
-      std::ranges::find_if(sessions, [&name](Session* session) { return session->name() == name; });
-  return found != sessions.end() ? *found : nullptr;
-}
 
 void createCampaign(const std::string& name, const std::vector<std::string>& players) {
   NewCampaignDraft draft;

@@ -11,7 +11,16 @@
 #include <string_view>
 #include <vector>
 
+namespace velmora {
+class Campaign;
+class Session;
+} // namespace velmora
+
 namespace velmora::evening {
+
+/// The stored campaign of that name, and a campaign's session of that name; null when none.
+Campaign* campaignNamed(const std::string& name);
+Session* sessionNamed(const Campaign& campaign, const std::string& name);
 
 struct RecoveryStep {
   std::string name;

@@ -283,6 +283,10 @@ private:
       View& top = KeyViewLoop::onTop(*shown);
       if (before && &top != before.data() && &top != shown.data()) {
         opened_.push_back({&top, opener});
+        // A modal that goes later than the key's answer (a sheet that closes once its editing has
+        // ended) gives the focus back once it has gone.
+        connect(&top, &QObject::destroyed, this,
+                [this] { services::MainQueue::main().async([this] { giveBack(); }); });
         top.layoutIfNeeded();
         const std::vector<View*> stops = KeyViewLoop::stops(*shown);
         if (!stops.empty()) focus(*stops.front());

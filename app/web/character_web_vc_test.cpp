@@ -17,6 +17,7 @@
 #include "app/web/new_character_token_alert.h"
 #include "app/web/web_scenes.h"
 #include "app/web/web_storyboard.h"
+#include "framework/look/du_di_vozar.h"
 #include "framework/utility/quorin.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/navigation_controller.h"

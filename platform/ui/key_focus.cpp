@@ -167,6 +167,28 @@ public:
     showRing();
   }
 
+  void screenShown(View* gone, View* shown, bool forward) {
+    std::erase_if(pushedFrom_, [](const PushedFrom& from) { return !from.screen; });
+    if (forward) {
+      if (gone == nullptr || shown == nullptr || !focused_ || !showsRing()) return;
+      pushedFrom_.push_back({gone, focused_, row_});
+      focusFirstOf(*shown);
+      return;
+    }
+    // Popped to `shown` (one screen or several): back to what pushed the screen above it.
+    const auto found =
+        std::ranges::find(pushedFrom_, shown, [](const PushedFrom& from) { return from.screen.data(); });
+    if (found == pushedFrom_.end() || shown == nullptr) return;
+    const PushedFrom back = *found;
+    pushedFrom_.erase(found, pushedFrom_.end());
+    if (!showsRing() || !back.opener || back.opener->rootView() != shown->rootView() ||
+        !isOnView(*back.opener))
+      return;
+    focus(*back.opener);
+    row_ = back.row;
+    showRing();
+  }
+
 protected:
   // Read where the window system hands events to a window, before any widget of it sees them.
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -261,6 +283,10 @@ private:
       View& top = KeyViewLoop::onTop(*shown);
       if (before && &top != before.data() && &top != shown.data()) {
         opened_.push_back({&top, opener});
+        // A modal that goes later than the key's answer (a sheet that closes once its editing has
+        // ended) gives the focus back once it has gone.
+        connect(&top, &QObject::destroyed, this,
+                [this] { services::MainQueue::main().async([this] { giveBack(); }); });
         top.layoutIfNeeded();
         const std::vector<View*> stops = KeyViewLoop::stops(*shown);
         if (!stops.empty()) focus(*stops.front());
@@ -268,6 +294,18 @@ private:
       }
       giveBack();
     });
+  }
+
+  // The first stop on `screen`, else the first of its window (its navigation bar's).
+  void focusFirstOf(View& screen) {
+    screen.layoutIfNeeded();
+    const std::vector<View*> stops = KeyViewLoop::stops(screen);
+    if (stops.empty()) return;
+    const auto own =
+        std::ranges::find_if(stops, [&screen](const View* stop) { return stop->isDescendantOf(&screen); });
+    View& first = own != stops.end() ? **own : *stops.front();
+    focus(first);
+    if (KeyViewLoop::canTakeEditing(first)) KeyViewLoop::beginEditing(first);
   }
 
   void giveBack() {
@@ -368,11 +406,19 @@ private:
     QPointer<View> opener;
   };
 
+  // A screen that pushed another while the ring showed, and what had the focus on it.
+  struct PushedFrom {
+    QPointer<View> screen;
+    QPointer<View> opener;
+    std::optional<IndexPath> row;
+  };
+
   QPointer<QCoreApplication> watched_;
   QPointer<View> focused_;
   std::optional<IndexPath> row_;
   QPointer<FocusRing> ring_;
   std::vector<Opened> opened_;
+  std::vector<PushedFrom> pushedFrom_;
 };
 
 } // namespace
@@ -395,6 +441,10 @@ bool KeyFocus::showsRing() {
 
 void KeyFocus::focus(View& stop) {
   FocusWatcher::shared().focus(stop);
+}
+
+void KeyFocus::screenShown(View* gone, View* shown, bool forward) {
+  FocusWatcher::shared().screenShown(gone, shown, forward);
 }
 
 } // namespace platform::ui

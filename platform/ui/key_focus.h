@@ -7,7 +7,9 @@
 // Down, Home and End scroll a list; Ctrl+F edits the screen's search field. A ring in the control's
 // tint marks the focus once a key moved it, until the pointer presses. A modal that a key opens
 // takes the focus to its first stop and, once it leaves, gives it back to the control that opened
-// it. Keys go to a text input first while one edits: Return and Tab keep their meaning there.
+// it. A screen pushed while the ring shows takes the focus to its first control, and the screen it
+// was pushed from, shown again, gives it back to the row or button that had it. Keys go to a text input first
+// while one edits: Return and Tab keep their meaning there.
 
 #include <optional>
 
@@ -28,6 +30,9 @@ public:
   static bool showsRing();
   /// Puts the focus on `stop`, its ring around it.
   static void focus(View& stop);
+  /// Told by a navigation once it has shown `shown` in place of `gone` (either may be null):
+  /// `forward` when `shown` was pushed over `gone`, else `gone` was popped.
+  static void screenShown(View* gone, View* shown, bool forward);
 };
 
 } // namespace platform::ui

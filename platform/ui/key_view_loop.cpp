@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include <QPointer>
@@ -13,6 +14,7 @@
 #include "platform/ui/operation.h"
 #include "platform/ui/picker_view.h"
 #include "platform/ui/presentation.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/text_input_session.h"
@@ -55,8 +57,16 @@ bool isWorkedWith(const View& view) {
 // The stops under `view`, depth first. A control's own parts are part of it; a view that only takes
 // a tap of its own (a card's face) is a stop, and so are the controls inside it. A list whose rows
 // hold text inputs (a sheet's form) gives its inputs.
-void collectStops(View& view, std::vector<View*>& stops) {
+bool overlap(const graphics::Rect& a, const graphics::Rect& b) {
+  return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+// A paged scroll view (a paged form) shows one page: the controls of the others are reached by turning
+// to them, as a finger does. `page` is the window area of the innermost one above, if any.
+void collectStops(View& view, std::vector<View*>& stops,
+                  const std::optional<graphics::Rect>& page = std::nullopt) {
   if (view.isHidden() || view.alpha() <= 0 || !view.isUserInteractionEnabled() || view.isLeaving()) return;
+  if (page && !overlap(*page, view.convertRect(view.bounds(), nullptr))) return;
   if (isOneStop(view)) {
     std::vector<View*> inputs;
     if (isList(view)) collectInputs(view, inputs);
@@ -68,8 +78,12 @@ void collectStops(View& view, std::vector<View*>& stops) {
     stops.push_back(&view);
     if (dynamic_cast<const Control*>(&view) != nullptr) return;
   }
+  auto* scroll = dynamic_cast<const ScrollView*>(&view);
+  const std::optional<graphics::Rect> inner = scroll != nullptr && scroll->isPagingEnabled()
+                                                  ? std::optional(view.convertRect(view.bounds(), nullptr))
+                                                  : page;
   for (View* subview : view.subviews())
-    collectStops(*subview, stops);
+    collectStops(*subview, stops, inner);
 }
 
 } // namespace
@@ -141,7 +155,11 @@ View* KeyViewLoop::next(View& from, bool forward) {
 bool KeyViewLoop::moveEditing(View& from, bool forward) {
   View* target = next(from, forward);
   if (target == nullptr) return false;
-  if (canTakeEditing(*target)) return beginEditing(*target);
+  if (canTakeEditing(*target)) {
+    if (!beginEditing(*target)) return false;
+    KeyFocus::focus(*target); // the ring follows the editing
+    return true;
+  }
   if (!TextInputSession::endCurrent(false)) return false;
   KeyFocus::focus(*target);
   return true;

@@ -10,6 +10,7 @@
 #include "platform/ui/bar_button_item.h"
 #include "platform/ui/device.h"
 #include "platform/ui/exit_presses.h"
+#include "platform/ui/key_focus.h"
 #include "platform/ui/navigation_bar.h"
 #include "platform/ui/view.h"
 #include "platform/ui/window.h"
@@ -211,14 +212,14 @@ void NavigationController::showTop(const std::shared_ptr<ViewController>& from, 
   }
   updateBar();
 
-  pendingFinish_ = [this, from, to, containment = std::move(containment)] {
-    if (from)
-      if (View* view = from->viewIfLoaded(); view && view->superview() == viewIfLoaded())
-        view->removeFromSuperview();
+  pendingFinish_ = [this, from, to, forward, live, containment = std::move(containment)] {
+    View* gone = from ? from->viewIfLoaded() : nullptr;
+    if (gone && gone->superview() == viewIfLoaded()) gone->removeFromSuperview();
     if (to && to->viewIfLoaded()) to->viewIfLoaded()->setFrame(contentFrame());
     if (from) from->endAppearanceTransition();
     if (to && appearanceState() == AppearanceState::appeared) to->endAppearanceTransition();
     if (containment) containment();
+    if (live) KeyFocus::screenShown(gone, to ? to->viewIfLoaded() : nullptr, forward);
   };
   if (!slide) {
     finishPendingTransition();

@@ -109,6 +109,8 @@ void VLESheetModal::keyboardSetup() {
 
 void VLESheetModal::keyboardWillShow(const foundation::Notification& notification) {
   const double keyboard = KeyboardNotifications::frameEnd(notification).value_or(Rect()).height();
+  // A keyboard that takes no room (the desktop's) leaves the body where it rests.
+  if (keyboard <= 0) return;
   Rect target = body_->frame();
   target.origin.y = 0;
   target.size.height = sheetAlertHostRect().height() - keyboard;

@@ -4,6 +4,7 @@
 #include "platform/graphics/color.h"
 #include "platform/ui/button.h"
 #include "platform/ui/subview_search.h"
+#include "platform/ui/testing/desktop_program.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/text_view.h"
@@ -102,6 +103,32 @@ TEST_F(NameDescriptionAlert, ABlankNameIsRefusedAndWhatWasTypedStays) {
     EXPECT_TRUE(showsRefusal());
     EXPECT_EQ(contentBox().text(), "Notes kept.");
     if (*typed == '\0') snapshot("refused-no-name");
+    alert->dismissView();
+    settle();
+  }
+}
+
+// On the desktop, whose keyboard takes no room, the sheet stays where it rests, on a notched phone
+// too, while its fields edit: clicked into and typed into key by key, one after the other.
+TEST_F(NameDescriptionAlert, TheSheetStaysInPlaceWhileItsFieldsEditOnTheDesktop) {
+  for (const auto size : {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
+    SCOPED_TRACE(size == platform::ui::testing::ScreenSize::phone ? "phone" : "tablet");
+    openWindow(size);
+    const platform::ui::testing::DesktopProgram desktop(window());
+    open(std::nullopt, std::nullopt);
+    const platform::graphics::Rect resting = alert->view->frame();
+    const auto expectResting = [&](const char* step) {
+      settle();
+      EXPECT_EQ(alert->view->frame(), resting) << step;
+      EXPECT_DOUBLE_EQ(alert->view->yAxisAlignment->constant(), 0) << step;
+    };
+    tap(nameField());
+    expectResting("its name clicked into");
+    type("Rope", 0.2);
+    expectResting("typed into");
+    tap(contentBox());
+    type("50 feet.", 0.2);
+    expectResting("its content typed into");
     alert->dismissView();
     settle();
   }

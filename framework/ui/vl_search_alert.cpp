@@ -506,9 +506,15 @@ void VLSearchAlert::rotated() {
 }
 
 void VLSearchAlert::keyboardWillShow(const platform::foundation::Notification& notification) {
-  if (isKeyboardActive) return;
   const double keyboard =
       platform::ui::KeyboardNotifications::frameEnd(notification).value_or(Rect()).height();
+  // A keyboard that takes no room (the desktop's) leaves the body where it rests, and puts back a
+  // body a keyboard that did moved.
+  if (keyboard <= 0) {
+    if (isKeyboardActive) keyboardWillHide();
+    return;
+  }
+  if (isKeyboardActive) return;
   const double host = searchModalHostSize().height;
   isKeyboardActive = true;
   QPointer<VLSearchAlert> self = this;

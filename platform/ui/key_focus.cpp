@@ -197,6 +197,13 @@ protected:
       if (ring_) ring_->setHidden(true);
       return false;
     }
+    // The wheel scrolls what it turns over once this filter has let it by: the ring follows then.
+    if (event->type() == QEvent::Wheel && showsRing()) {
+      services::MainQueue::main().async([this] {
+        if (showsRing()) showRing();
+      });
+      return false;
+    }
     if (event->type() != QEvent::KeyPress) return false;
     Window* window = shownWindowOf(*watched);
     // A text input that edits keeps its keys (Return, Tab, the arrows, letters).
@@ -395,9 +402,13 @@ private:
     if (!focused_) return;
     View& window = *focused_->rootView();
     if (!ring_) ring_ = new FocusRing;
-    const graphics::Rect area = row_ && isListOrGrid(*focused_)
-                                    ? focused_->convertRect(rectOf(*focused_, *row_), nullptr)
-                                    : focused_->convertRect(focused_->bounds(), nullptr);
+    // A row of a list goes round as much of it as the list shows; a row out of sight, the list.
+    graphics::Rect area = focused_->convertRect(focused_->bounds(), nullptr);
+    if (row_ && isListOrGrid(*focused_)) {
+      const QRectF shown =
+          focused_->convertRect(rectOf(*focused_, *row_), nullptr).toQt().intersected(area.toQt());
+      if (!shown.isEmpty()) area = graphics::Rect::fromQt(shown);
+    }
     ring_->surround(window, area, focused_->tintColor());
   }
 

@@ -150,6 +150,38 @@ TEST_F(KeyFocusTest, TheRingGoesRoundTheFocusInItsTintUntilTheMouseClicks) {
   EXPECT_EQ(pressed, 0);
 }
 
+// The ring on a list's row follows the row as the mouse wheel scrolls the list, round as much of
+// it as the list shows; a row scrolled out of sight leaves it round the list, and an arrow goes on
+// from that row.
+TEST_F(KeyFocusTest, TheRingFollowsARowTheWheelScrolls) {
+  tabs(7);
+  key(Qt::Key_Down);
+  key(Qt::Key_Down);
+  key(Qt::Key_Down);
+  ASSERT_EQ(KeyFocus::focusedRow(), (IndexPath{.section = 0, .row = 2}));
+  auto* ring = findSubview<FocusRing>(window());
+  ASSERT_NE(ring, nullptr);
+  const auto ringCenter = [&] { return ring->frame().center(); };
+  const auto rowCenter = [&](std::int64_t row) {
+    return list->convertRect(list->rectForRow({.section = 0, .row = row}), nullptr).center();
+  };
+  EXPECT_EQ(ringCenter(), rowCenter(2));
+  const graphics::Point over{list->bounds().width() / 2, list->bounds().height() / 2};
+  input::wheel(*list, over, {0, -0.5});
+  settle(0.3);
+  ASSERT_GT(list->contentOffset().y, 0);
+  EXPECT_EQ(ringCenter(), rowCenter(2)) << "round the row where the wheel took it";
+  EXPECT_TRUE(KeyFocus::showsRing());
+
+  input::wheel(*list, over, {0, -3});
+  settle(0.3);
+  const Rect listArea = list->convertRect(list->bounds(), nullptr);
+  EXPECT_EQ(ringCenter(), listArea.center()) << "round the list, its row out of sight";
+  key(Qt::Key_Down);
+  EXPECT_EQ(KeyFocus::focusedRow(), (IndexPath{.section = 0, .row = 3}));
+  EXPECT_EQ(ringCenter(), rowCenter(3));
+}
+
 // Each key on the control of its stop, from a fresh screen.
 TEST_F(KeyFocusTest, EachKeyDoesOnItsControlWhatATapOrADragWould) {
   struct Case {

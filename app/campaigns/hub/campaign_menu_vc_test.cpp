@@ -195,6 +195,33 @@ TEST_F(CampaignHubTest, ADoubleClickOnARowOpensWhatTheRowOpensAndNothingMore) {
   }
 }
 
+// The second session's row lies where its screen, once pushed, shows its "Notes" section: a double
+// click on the row at a user's pace opens the session and leaves "Notes" closed, its second click
+// reaching nothing of the screen the first pushed.
+TEST_F(CampaignHubTest, TheSecondClickOfADoubleClickReachesNothingOfTheScreenItsRowPushed) {
+  for (const char* name : {"Arrival", "Ashen Road"})
+    ASSERT_TRUE(CoreDataManager::createSession(*campaign_, name, 3, 7, std::nullopt));
+  for (const double gap : {0.15, 0.2}) {
+    SCOPED_TRACE(gap);
+    openHub();
+    platform::ui::View& row = sessionRow(2);
+    const platform::graphics::Point spot = row.convertPoint(row.bounds().center(), nullptr);
+    tapRepeatedly(window(), spot, 2, gap);
+    settle();
+    auto* session = dynamic_cast<SessionMenuVC*>(navigation_->topViewController());
+    ASSERT_NE(session, nullptr) << "the session did not open";
+    platform::ui::View* notes = find("Notes");
+    ASSERT_NE(notes, nullptr);
+    const platform::graphics::Rect notesRow = notes->superview()->convertRect(notes->superview()->bounds(), nullptr);
+    ASSERT_TRUE(notesRow.contains(spot)) << "the spot no longer lies on Notes";
+    EXPECT_TRUE(std::ranges::none_of(session->isExpanded, [](bool open) { return open; }));
+    tapRepeatedly(window(), spot, 1, 0);
+    settle();
+    EXPECT_TRUE(std::ranges::any_of(session->isExpanded, [](bool open) { return open; }))
+        << "a click of its own opens Notes";
+  }
+}
+
 // The dialog opens on its name: what is typed first is the session's name.
 TEST_F(CampaignHubTest, TheNewSessionDialogTakesTheFirstTypingAsItsName) {
   openHub();

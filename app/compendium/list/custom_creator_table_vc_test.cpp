@@ -62,6 +62,7 @@
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/swipe_action.h"
+#include "platform/ui/testing/desktop_program.h"
 #include "platform/ui/testing/outside_work.h"
 #include "platform/ui/testing/rendered_glyphs.h"
 #include "platform/ui/testing/screen_test_fixture.h"
@@ -1860,6 +1861,34 @@ TEST_F(CompendiumListTest, TheStartUpBatchExportIsMadeAgainFromTheContentAsItIsN
   ASSERT_EQ(rebuilt.record->spells.size(), 1U);
   EXPECT_EQ(rebuilt.record->spells.front().name, "Quiet Bolt");
   EXPECT_EQ(rebuilt.record->spells.front().castingTime, "1 bonus action");
+}
+
+// On the desktop, whose keyboard takes no room, the Export sheet stays where it rests while its
+// search field edits: opened on it, clicked into, typed into key by key, a row clicked beside it.
+TEST_F(CompendiumListTest, TheExportSheetStaysInPlaceWhileItsSearchFieldEditsOnTheDesktop) {
+  const platform::ui::testing::DesktopProgram desktop(window());
+  for (const char* name : {"Quiet Bolt", "Loud Bolt"})
+    storeSpell(name);
+  openList();
+  tap("EXPORT");
+  settle();
+  auto* picker = findVisible<quorin::VLSearchAlert>();
+  ASSERT_NE(picker, nullptr);
+  const platform::graphics::Rect resting = picker->bounds();
+  const auto expectResting = [&](const char* step) {
+    settle();
+    EXPECT_EQ(picker->view->frame(), resting) << step;
+  };
+  expectResting("opened on its search field");
+  tap(*picker->view->searchBar->searchTextField());
+  expectResting("clicked into its search field");
+  type("bolt", 0.2);
+  expectResting("typed into");
+  ASSERT_NE(find("Loud Bolt"), nullptr);
+  tap("Loud Bolt");
+  expectResting("a row clicked");
+  tap(*picker->view->title);
+  expectResting("its title clicked");
 }
 
 TEST_F(CompendiumListTest, TheKeyboardRaisesTheTablesBottomEdgeAndTheKindButtonPulses) {

@@ -12,6 +12,7 @@
 #include "platform/foundation/random_source.h"
 #include "platform/ui/search_bar.h"
 #include "platform/ui/subview_search.h"
+#include "platform/ui/testing/desktop_program.h"
 #include "platform/ui/text_field.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,35 @@ TEST_F(RollTableEditorTest, TheOptionPromptsRowsAddAndEditOptions) {
   const std::string text = expandingInlineMarkers(editor.draft.tempOptions[0]->result, source);
   EXPECT_EQ(text.find('#'), std::string::npos) << text;
   EXPECT_NE(text.find("Aboleth"), std::string::npos) << text;
+}
+
+// On the desktop, whose keyboard takes no room, the editor stays where it rests behind a row's
+// "Content" prompt: typed into key by key, closed by a click beside it, the option ticked.
+TEST_F(RollTableEditorTest, TheEditorStaysInPlaceBehindARowsContentPromptOnTheDesktop) {
+  using quorin_alert::QuorinAlertButton;
+  const platform::ui::testing::DesktopProgram desktop(window());
+  const VLCustomRollTable given("Loot", 4, {tableOption(1, 4, "Gold")});
+  VLSearchCreateRollTableAlert& editor = open(&given);
+  const platform::graphics::Rect resting = editor.bounds();
+  const auto expectResting = [&](const char* step) {
+    settle();
+    EXPECT_EQ(editor.view->frame(), resting) << step;
+  };
+  expectResting("opened on its search field");
+  tap("1 - 4");
+  expectResting("the option's prompt opened");
+  tap("Result : Gold");
+  ASSERT_TRUE(shows("What would you like the result of this roll range to be?"));
+  expectResting("the Content prompt opened on its text");
+  type(" coins", 0.2);
+  expectResting("typed into");
+  tapRepeatedly(*topAlert()->backgroundView, {12, 12}, 1, 0);
+  settle();
+  ASSERT_FALSE(shows("What would you like the result of this roll range to be?"));
+  expectResting("the Content prompt closed beside it");
+  tapButton(topAlert(), QuorinAlertButton::doubleIconRight);
+  EXPECT_EQ(editor.draft.tempOptions[0]->result, "Gold coins");
+  expectResting("the option ticked");
 }
 
 TEST_F(RollTableEditorTest, PastingReportsBadLinesAndAppliesNothingOfThem) {

@@ -5,6 +5,7 @@
 #include "pages/kit/edge_pinning.h"
 #include "pages/kit/library_nib.h"
 #include "pages/vlo_icons.h"
+#include "platform/ui/accessibility.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image_view.h"
 
@@ -38,6 +39,8 @@ std::unique_ptr<View> VLOImageButtonPane::nib(const NibOwner& owner) {
   for (View* view : std::initializer_list<View*>{&picture, &button})
     pinEdges(*view, *root,
              {kImageButtonPaneInset, kImageButtonPaneInset, kImageButtonPaneInset, kImageButtonPaneInset});
+  // The picture is the user's own and says nothing; the cover is read as what it chooses.
+  platform::ui::setAccessibility(button, {.label = "Picture"});
   if (pane == nullptr) return root;
   pane->image = &picture;
   pane->cover = &button;

@@ -1,6 +1,7 @@
-// The tour's navigation without pictures: every screen state the program has must be reachable.
-// Each device and appearance is walked in a test of its own, from a fresh data folder and fixture,
-// so that a machine with two cores walks two at once.
+// The tour's navigation without pictures: every screen state the program has must be reachable, and
+// read aloud: the screen reader's audit finds nothing at any of them. Each device and appearance is
+// walked in a test of its own, from a fresh data folder and fixture, so that a machine with two
+// cores walks two at once.
 
 #include "app/tour/tour.h"
 
@@ -15,10 +16,12 @@ namespace {
 
 class Tour : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(Tour, EveryScreenStateIsReachable) {
+TEST_P(Tour, EveryScreenStateIsReachableAndReadAloud) {
   const velmora::testing::ScopedStore store;
-  const velmora::TourReport report = velmora::runTour(std::nullopt, GetParam());
+  const velmora::TourReport report = velmora::runTour(std::nullopt, GetParam(), true);
   EXPECT_TRUE(report.unreachable.empty()) << ::testing::PrintToString(report.unreachable);
+  for (const std::string& offender : report.unreadable)
+    ADD_FAILURE() << "unreadable: " << offender;
   EXPECT_EQ(report.visited.size(), 245U);
   ASSERT_FALSE(report.visited.empty());
   EXPECT_EQ(report.visited.front(), GetParam() + "-home");

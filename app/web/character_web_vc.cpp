@@ -19,6 +19,7 @@
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
+#include "platform/ui/accessibility.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/navigation_item.h"
 #include "platform/ui/window.h"
@@ -96,6 +97,13 @@ void placeLine(MMLineView& line, Point from, Point to) {
   line.setBounds({0, 0, MMLineView::kWidth, std::hypot(from.x - to.x, from.y - to.y)});
   line.setCenter(midpointOf(from, to));
   line.layer().setTransform(lineRotation(from, to));
+}
+
+// A line is read as what it shows: the relationship and the two it joins.
+void nameLine(MMLineView& line, const std::optional<std::string>& type, const MMTokenView& from,
+              const MMTokenView& to) {
+  const std::string joined = from.nameLabel->text() + " and " + to.nameLabel->text();
+  platform::ui::setAccessibility(line, {.label = type && !type->empty() ? *type + ": " + joined : joined});
 }
 
 bool holdsTag(const std::vector<std::int64_t>& tags, std::int64_t tag) {
@@ -246,8 +254,10 @@ void CharacterWebVC::addTokenView(CWToken& token) {
   tokens.push_back(&view);
 }
 
-void CharacterWebVC::drawLine(MMTokenView& from, MMTokenView& to, Color color, std::int64_t tag) {
+void CharacterWebVC::drawLine(MMTokenView& from, MMTokenView& to, Color color, std::int64_t tag,
+                              const std::optional<std::string>& type) {
   auto& line = scrollSubView->add<MMLineView>();
+  nameLine(line, type, from, to);
   line.setBackgroundColor(color);
   line.delegate = this;
   scrollSubView->sendSubviewToBack(&line);
@@ -306,7 +316,8 @@ void CharacterWebVC::loadWeb() {
         log("line does not exist with that index");
         continue;
       }
-      drawLine(*ends->first, *ends->second, quorin::DuDIvozar::actions().colorFrom(line->colorIndex()), tag);
+      drawLine(*ends->first, *ends->second, quorin::DuDIvozar::actions().colorFrom(line->colorIndex()), tag,
+               line->type());
       drawn.insert(tag);
     }
   }
@@ -648,7 +659,7 @@ void CharacterWebVC::createConnection(const std::string& type, std::int64_t colo
   const std::int64_t tag = getNextLineTag();
   CWLine* line = createCWLine("", type, colorIndex, tag, *web);
   if (line == nullptr) return;
-  drawLine(first, second, quorin::DuDIvozar::actions().colorFrom(colorIndex), tag);
+  drawLine(first, second, quorin::DuDIvozar::actions().colorFrom(colorIndex), tag, type);
   CWToken* from = getToken(first.tag(), *web);
   CWToken* to = getToken(second.tag(), *web);
   if (from != nullptr && to != nullptr) {
@@ -686,12 +697,22 @@ void CharacterWebVC::refreshLineColors() {
   for (MMLineView* view : lines)
     if (const CWLine* line = getLine(view->tag(), *web))
       view->setBackgroundColor(quorin::DuDIvozar::actions().colorFrom(line->colorIndex()));
+  nameLines();
+}
+
+void CharacterWebVC::nameLines() {
+  for (MMLineView* view : lines) {
+    const CWLine* line = getLine(view->tag(), *web);
+    const auto ends = getTokensConnectedTo(view->tag());
+    if (line != nullptr && ends) nameLine(*view, line->type(), *ends->first, *ends->second);
+  }
 }
 
 void CharacterWebVC::refreshTokenNames() {
   if (web == nullptr) return;
   for (MMTokenView* view : tokens)
     if (const CWToken* token = getToken(view->tag(), *web)) view->nameLabel->setText(tokenName(*token));
+  nameLines();
 }
 
 void CharacterWebVC::refreshTokenIcons() {

@@ -82,7 +82,10 @@ public:
 
   // The canvas.
   void addTokenView(CWToken& token);
-  void drawLine(MMTokenView& from, MMTokenView& to, platform::graphics::Color color, std::int64_t tag);
+  void drawLine(MMTokenView& from, MMTokenView& to, platform::graphics::Color color, std::int64_t tag,
+                const std::optional<std::string>& type);
+  /// Names every line for a screen reader again, after a relationship or a name changed.
+  void nameLines();
   void updatePosition(MMLineView& line);
   std::optional<std::pair<MMTokenView*, MMTokenView*>> getTokensConnectedTo(std::int64_t lineTag) const;
   std::vector<MMLineView*> getLinesConnectedTo(std::int64_t tokenTag) const;

@@ -13,6 +13,7 @@
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
+#include "platform/ui/accessibility.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
@@ -65,6 +66,7 @@ WebDetailAlert::WebDetailAlert() {
   characterDetailsTV->layer().setCornerRadius(5);
   characterDetailsTV->setDelegate(this);
   characterDetailsTV->setInputAccessoryView(doneBar().release());
+  platform::ui::setAccessibility(*characterDetailsTV, {.label = "Note"});
   relationshipsTitleLabel = &dialogView->add<platform::ui::Label>();
   relationshipsTitleLabel->setText("Relationships");
   relationshipsTitleLabel->setTextColor(Color::white());
@@ -115,6 +117,7 @@ platform::ui::TextField& WebDetailAlert::addNameField() {
   field.setTintColor(Color::white());
   field.setDelegate(this);
   field.setInputAccessoryView(doneBar().release());
+  platform::ui::setAccessibility(field, {.label = "Name"});
   return field;
 }
 

@@ -130,8 +130,10 @@ VLBottomButtonsView::~VLBottomButtonsView() {
 
 void VLBottomButtonsView::commonInit() {
   contentView = &loadContentView(*this, "VLBottomButtonsView", buildBar);
-  contentView->addGestureRecognizer(std::make_shared<platform::ui::TapGestureRecognizer>(
-      [this](platform::ui::GestureRecognizer&) { didTappedOnBackgroundView(); }));
+  backgroundTap_ = std::make_shared<platform::ui::TapGestureRecognizer>(
+      [this](platform::ui::GestureRecognizer&) { didTappedOnBackgroundView(); });
+  backgroundTap_->setEnabled(false);
+  contentView->addGestureRecognizer(backgroundTap_);
   buildTitleAndMenu();
   setBackgroundColor(Color::clear());
   scrollview->setDelegate(this);
@@ -393,7 +395,7 @@ void VLBottomButtonsView::showTitleAndMenu(QuorinButton& button) {
   titleView->setBackgroundColor(surface(dark));
   if (menuOptions[tag]) {
     ++menuOpenCount;
-    isMenuActive = true;
+    setMenuActive(true);
     menuIndex = button.tag();
     iconContainer = button.currentImage();
     button.setImage(ZiVUzeri(ZiVUzeri::cancel).template_());
@@ -446,7 +448,7 @@ void VLBottomButtonsView::dismissMenu() {
     return;
   }
   increaseButtonAlphas();
-  isMenuActive = false;
+  setMenuActive(false);
   fadeBottomView(titleView, 0);
   QPointer<VLBottomButtonsView> self = this;
   fadeBottomView(extraStack, 0, [self](bool) {
@@ -464,6 +466,11 @@ void VLBottomButtonsView::dismissMenu() {
 void VLBottomButtonsView::menuButtonPressed(Button& sender) {
   if (menuOptionCompletion_) menuOptionCompletion_(menuIndex, sender.tag());
   dismissMenu();
+}
+
+void VLBottomButtonsView::setMenuActive(bool active) {
+  isMenuActive = active;
+  backgroundTap_->setEnabled(active);
 }
 
 void VLBottomButtonsView::didTappedOnBackgroundView() {

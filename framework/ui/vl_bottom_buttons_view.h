@@ -145,7 +145,11 @@ private:
   QuorinButton& addButton(const platform::graphics::Image& icon, const platform::graphics::Color& color,
                           std::size_t index);
   void clearRow();
+  /// The background's tap closes an open menu; with none open it does nothing, so it is off then
+  /// and the bar is no control of its own (only its buttons are).
+  void setMenuActive(bool active);
 
+  std::shared_ptr<platform::ui::TapGestureRecognizer> backgroundTap_;
   Completion completion_;
   LongPressCompletion longPressCompletion_;
   MenuOptionCompletion menuOptionCompletion_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 #include <QObject>
@@ -56,6 +57,10 @@ struct OwnText {
 };
 
 OwnText ownTextOf(const View& view) {
+  // An input shows its text, whatever it is named.
+  if (const auto* field = dynamic_cast<const TextField*>(&view))
+    return {field->text().empty() ? field->placeholder().value_or("") : field->text(), true};
+  if (const auto* text = dynamic_cast<const TextView*>(&view)) return {text->text(), true};
   if (const auto* custom = accessibilityOverride(view); custom && custom->label)
     return {*custom->label, true};
   if (const auto* label = dynamic_cast<const Label*>(&view)) return {label->text(), true};
@@ -63,9 +68,6 @@ OwnText ownTextOf(const View& view) {
     std::string title = spokenButtonTitle(*button);
     if (!title.empty()) return {std::move(title), true};
   }
-  if (const auto* field = dynamic_cast<const TextField*>(&view))
-    return {field->text().empty() ? field->placeholder().value_or("") : field->text(), true};
-  if (const auto* text = dynamic_cast<const TextView*>(&view)) return {text->text(), true};
   if (const auto* image = dynamic_cast<const ImageView*>(&view))
     return {image->image() ? std::string(image->image()->spokenName()) : std::string(), true};
   return {};
@@ -139,24 +141,99 @@ AccessibleDescription describedAs(AccessibleRole role, std::string label, std::s
   return description;
 }
 
-// An input without a placeholder is named by its caption: the nearest label on view before it, among
-// the views that hold it up to a few levels above (a form's question over its field).
-std::string captionOf(const View& input) {
-  constexpr int kLevels = 4;
-  const View* inner = &input;
-  for (int level = 0; level < kLevels && inner->superview() != nullptr; ++level, inner = inner->superview()) {
-    const auto& siblings = inner->superview()->subviews();
-    for (auto sibling = std::find(siblings.rbegin(), siblings.rend(), inner); sibling != siblings.rend();
-         ++sibling) {
-      const auto* label = dynamic_cast<const Label*>(*sibling);
-      if (label != nullptr && isOnView(*label) && !label->text().empty()) return label->text();
+// Whether `view` is in the tree while `modal` is on view: it is the modal, inside it or holds it.
+bool admittedUnder(const View& view, const View* modal) {
+  return modal == nullptr || modal->isDescendantOf(&view) || view.isDescendantOf(modal);
+}
+
+// What of `view` shows in its window, in window coordinates, where `shown` is what of its superview
+// does: Qt cuts a view at its superview's rectangle.
+QRectF shownPart(const View& view, const QRectF& shown) {
+  return shown.intersected(view.convertRect(view.bounds(), nullptr).toQt());
+}
+
+// What of `view` shows in its window, cut by every view above it.
+QRectF shownRect(const View& view) {
+  std::vector<const View*> chain;
+  for (const View* up = &view; up != nullptr; up = up->superview())
+    chain.push_back(up);
+  QRectF shown = chain.back()->convertRect(chain.back()->bounds(), nullptr).toQt();
+  for (auto up = chain.rbegin(); up != chain.rend() && !shown.isEmpty(); ++up)
+    shown = shownPart(**up, shown);
+  return shown;
+}
+
+// A label that can caption `input`: shown in the window, not under the modal on view, and not
+// inside a control that does not hold the input too (a button's title, another row's text).
+bool isCaptionOf(const View& view, const View& input, const View* modal) {
+  const auto* label = dynamic_cast<const Label*>(&view);
+  if (label == nullptr || label->text().empty() || !admittedUnder(view, modal)) return false;
+  for (const View* up = &view; up != nullptr; up = up->superview())
+    if (operationOf(*up) != Operation::none && !input.isDescendantOf(up)) return false;
+  return showsInWindow(view);
+}
+
+// How far a caption shown at `label` stands from an input at `input`, the way a reader guesses an
+// input's label from the layout: beside it (just before it on its row) counts before above it (over
+// it, across some of its width); anywhere else it is no caption.
+std::optional<double> captionDistance(const QRectF& label, const QRectF& input) {
+  constexpr double kBesideReach = 100;
+  constexpr double kBesideFirst = 1e6;
+  const double middle = label.center().y();
+  if (label.right() <= input.left() && input.left() - label.right() <= kBesideReach &&
+      middle >= input.top() && middle <= input.bottom())
+    return input.left() - label.right();
+  if (label.bottom() <= input.top() && label.left() < input.right() && label.right() > input.left())
+    return kBesideFirst + input.top() - label.bottom();
+  return std::nullopt;
+}
+
+struct CaptionSearch {
+  const View& input;
+  QRectF inputRect;
+  const View* modal = nullptr;
+  const Label* found = nullptr;
+  double nearest = std::numeric_limits<double>::infinity();
+};
+
+void findCaption(const View& view, CaptionSearch& search) {
+  if (!isOnView(view)) return;
+  if (const auto* custom = accessibilityOverride(view); custom && custom->hidden) return;
+  if (isCaptionOf(view, search.input, search.modal)) {
+    if (const auto distance = captionDistance(shownRect(view), search.inputRect);
+        distance && *distance < search.nearest) {
+      search.found = static_cast<const Label*>(&view);
+      search.nearest = *distance;
     }
+    return;
   }
-  return {};
+  for (const View* subview : view.subviews())
+    findCaption(*subview, search);
+}
+
+// An input without a placeholder is named by its caption: the nearest label shown beside it, else
+// the nearest one shown above it (a form's question over its field).
+std::string captionOf(const View& input) {
+  const View& root = *const_cast<View&>(input).rootView();
+  CaptionSearch search{.input = input, .inputRect = shownRect(input), .modal = frontMostModal(root)};
+  findCaption(root, search);
+  return search.found != nullptr ? search.found->text() : std::string();
 }
 
 std::string inputName(const std::optional<std::string>& placeholder, const View& input) {
   return placeholder && !placeholder->empty() ? *placeholder : captionOf(input);
+}
+
+// A search bar's field is read by its role, "Search", when it has no placeholder.
+bool isSearchField(const TextField& field) {
+  const auto* bar = dynamic_cast<const SearchBar*>(field.superview());
+  return bar != nullptr && bar->searchTextField() == &field;
+}
+
+std::string fieldName(const TextField& field) {
+  if (isSearchField(field))
+    return field.placeholder() && !field.placeholder()->empty() ? *field.placeholder() : "Search";
+  return inputName(field.placeholder(), field);
 }
 
 using Describer = std::optional<AccessibleDescription> (*)(const View&);
@@ -176,7 +253,7 @@ constexpr std::array<Describer, 17> kDescribers{
     [](const View& view) {
       return describedIf<TextField>(view, [](const TextField& field) {
         AccessibleDescription description =
-            describedAs(AccessibleRole::editableText, inputName(field.placeholder(), field), field.text());
+            describedAs(AccessibleRole::editableText, fieldName(field), field.text());
         description.hint = field.placeholder().value_or("");
         return description;
       });
@@ -355,28 +432,6 @@ void findModalIn(const View& view, const View* presented, const View*& found) {
   if (&view == presented || (custom && custom->modal) || isAlertHeldByBackdrop(view)) found = &view;
   for (const View* subview : view.subviews())
     findModalIn(*subview, presented, found);
-}
-
-// Whether `view` is in the tree while `modal` is on view: it is the modal, inside it or holds it.
-bool admittedUnder(const View& view, const View* modal) {
-  return modal == nullptr || modal->isDescendantOf(&view) || view.isDescendantOf(modal);
-}
-
-// What of `view` shows in its window, in window coordinates, where `shown` is what of its superview
-// does: Qt cuts a view at its superview's rectangle.
-QRectF shownPart(const View& view, const QRectF& shown) {
-  return shown.intersected(view.convertRect(view.bounds(), nullptr).toQt());
-}
-
-// What of `view` shows in its window, cut by every view above it.
-QRectF shownRect(const View& view) {
-  std::vector<const View*> chain;
-  for (const View* up = &view; up != nullptr; up = up->superview())
-    chain.push_back(up);
-  QRectF shown = chain.back()->convertRect(chain.back()->bounds(), nullptr).toQt();
-  for (auto up = chain.rbegin(); up != chain.rend() && !shown.isEmpty(); ++up)
-    shown = shownPart(**up, shown);
-  return shown;
 }
 
 void collectAccessibleChildren(const View& view, const View* modal, bool controlsOnly, const QRectF& shown,

@@ -15,6 +15,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/navigation_item.h"
 #include "platform/ui/page_control.h"
+#include "platform/ui/search_bar.h"
 #include "platform/ui/segmented_control.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/switch_control.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/testing/accessible_tree.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/text_field.h"
+#include "platform/ui/text_view.h"
 
 namespace platform::ui {
 namespace {
@@ -149,6 +151,65 @@ TEST_F(AccessibilityTest, ASmallScreenReadsAsItsTextsAndControlsWithWhatOnlyGrou
   EXPECT_TRUE(node("").state.checked);
   EXPECT_EQ(node("Campaign name").description, "Campaign name");
   EXPECT_TRUE(node("Campaign name").state.editable);
+}
+
+// Each case stands in a column of its own, so that no caption of one lies above another's input.
+TEST_F(AccessibilityTest, AnInputWithoutAPlaceholderIsNamedByTheCaptionItsLayoutShows) {
+  struct Case {
+    const char* what;
+    void (*build)(View& column);
+    const char* name;
+  };
+  const Case cases[]{
+      {"a form's question far above, its field deep in a pane",
+       [](View& column) {
+         addLabel(column, "What is the name of your new monster?", {0, 10, 190, 20});
+         View& pane = column.add<View>(graphics::Rect{0, 150, 190, 200});
+         pane.add<View>(graphics::Rect{0, 50, 190, 100}).add<TextField>(graphics::Rect{10, 20, 170, 44});
+       },
+       "What is the name of your new monster?"},
+      {"the label beside it before the heading above",
+       [](View& column) {
+         addLabel(column, "Armor Class", {0, 10, 190, 20});
+         addLabel(column, "Base", {0, 100, 60, 30});
+         column.add<TextField>(graphics::Rect{70, 100, 120, 30});
+       },
+       "Base"},
+      {"the nearest of the labels above",
+       [](View& column) {
+         addLabel(column, "Name", {0, 10, 190, 20});
+         addLabel(column, "What do the players call you?", {0, 60, 190, 20});
+         column.add<TextView>(graphics::Rect{0, 100, 190, 60});
+       },
+       "What do the players call you?"},
+      {"no button's title above, no label below or after it",
+       [](View& column) {
+         column.add<Button>(graphics::Rect{0, 10, 190, 30}).setTitle("Start from...");
+         addLabel(column, "After", {130, 100, 60, 30});
+         addLabel(column, "Below", {0, 200, 190, 30});
+         column.add<TextField>(graphics::Rect{0, 100, 120, 30});
+       },
+       ""},
+      {"a search bar's field by its role",
+       [](View& column) {
+         addLabel(column, "Notes", {0, 10, 190, 20});
+         column.add<SearchBar>(graphics::Rect{0, 100, 190, 56});
+       },
+       "Search"},
+  };
+  double left = 0;
+  for (const Case& c : cases) {
+    View& column = screen().add<View>(graphics::Rect{left, 0, 190, 400});
+    c.build(column);
+    left += 200;
+  }
+  const std::vector<AccessibleNode> nodes = tree();
+  std::vector<std::string> names;
+  for (const AccessibleNode& read : nodes)
+    if (read.role == QAccessible::EditableText) names.push_back(read.name);
+  ASSERT_EQ(names.size(), std::size(cases)) << outline(nodes);
+  for (std::size_t index = 0; index < names.size(); ++index)
+    EXPECT_EQ(names[index], cases[index].name) << cases[index].what;
 }
 
 TEST_F(AccessibilityTest, AScreensOverrideNamesHidesAndGivesTraitsWhereTheClassCannotKnow) {

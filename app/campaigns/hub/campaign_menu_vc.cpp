@@ -25,6 +25,7 @@
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
+#include "platform/ui/accessibility.h"
 #include "platform/ui/bar_button_item.h"
 #include "platform/ui/device.h"
 #include "platform/ui/layout_constraint.h"
@@ -237,6 +238,8 @@ platform::ui::TableViewCell* CampaignMenuVC::cellForRowAt(platform::ui::TableVie
   auto& spacer = table.dequeue<platform::ui::TableViewCell>(kSpacer, indexPath);
   spacer.setSelectionStyle(platform::ui::TableViewCell::SelectionStyle::none);
   spacer.setBackgroundColor(screen_colors::surface());
+  // Room below the rows, nothing to read.
+  platform::ui::setAccessibility(spacer, {.hidden = true});
   return &spacer;
 }
 

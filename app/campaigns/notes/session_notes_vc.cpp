@@ -10,6 +10,7 @@
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
 #include "platform/graphics/image.h"
+#include "platform/ui/accessibility.h"
 #include "platform/ui/bar_button_item.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/input_accessory_bar.h"
@@ -119,6 +120,8 @@ void SessionNotesVC::setUpView() {
 
 void SessionNotesVC::updateNoteNameButton() {
   noteNameButton->setTitle(noteTitle(noteType));
+  // The title above reads which notes these are; the notes themselves are named by it.
+  platform::ui::setAccessibility(*textView, {.label = noteTitle(noteType) + " notes"});
 }
 
 void SessionNotesVC::loadNote() {

@@ -25,6 +25,7 @@
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
+#include "platform/ui/accessibility.h"
 #include "platform/ui/bar_button_item.h"
 #include "platform/ui/device.h"
 #include "platform/ui/font_library.h"
@@ -371,6 +372,8 @@ platform::ui::TableViewCell* SessionMenuVC::cellForRowAt(platform::ui::TableView
     auto& spacer = table.dequeue<platform::ui::TableViewCell>(kSessionMenuSpacer, indexPath);
     spacer.setSelectionStyle(platform::ui::TableViewCell::SelectionStyle::none);
     spacer.setBackgroundColor(background());
+    // Room below the rows, nothing to read.
+    platform::ui::setAccessibility(spacer, {.hidden = true});
     return &spacer;
   }
   if (indexPath.row == 0) return headerCell(table, indexPath);

@@ -47,11 +47,23 @@
 // the processor while the main thread has nothing to do; from the pause before a card's row is tapped
 // to the end of its entrance it turns without sleeping, so that no wake-up from sleep falls into the
 // card's figures.
-// memory: "drago" typed a key at a time at a typist's pace, each letter searched and drawn, then the
-// first row it shows tapped and its card's entrance left to run on the real clock; then the process's
-// memory, as the kernel counts it ("resident_MiB", its "anonymous_MiB" and "file_MiB" parts) and as
-// the allocator does ("heap_in_use_MiB", and "heap_kept_free_MiB" freed but kept in its heaps); and
+// memory: "drago" typed a key at a time at a typist's pace, each letter searched and drawn
+// ("search_rows" the rows it shows), then the first row it shows tapped and its card's entrance left
+// to run on the real clock; the highest resident memory from the tap to the end of the entrance
+// ("peak_during_entrance_MiB"); then, in the turn that ends the entrance, the process's memory, as the
+// kernel counts it ("resident_MiB", its "anonymous_MiB" and "file_MiB" parts) and as
+// the allocator does ("heap_in_use_MiB", and "heap_kept_free_MiB" freed but kept in its heaps), and
+// the pixels that fades gave back or were made ready for and still keep ("fade_pixels_kept_MiB"); and
 // the same a second later, the event loop waiting meanwhile, with "_a_second_later" in their names.
+// memory-broad: the same with "d" typed, a search that shows half the store.
+// letter-reader: "letter" with a screen reader reading from before the launch: each change the views
+// tell read as Qt's bridge reads it for a reader on the desktop's bus (the object's role, name, value
+// and state, and its children's): "reader_events", "reader_objects".
+// scroll: "d" typed as for letter, then the rows it found turned down by the mouse wheel 20 notches at
+// a hand's pace, each drawn ("scroll_slowest_ms", "scroll_step_ms" their mean). scroll-focus: the
+// same with Tab pressed until the keyboard's focus is on the list, its ring drawn, the search field
+// reached from there by Ctrl+F, and Tab pressed again after the letter until the focus is back on the
+// list before it is scrolled.
 // A program of its own: each run is a first list after a launch, with nothing measured warm.
 
 #include "app/compendium/list/custom_creator_table_vc.h"
@@ -73,8 +85,12 @@
 #include "platform/foundation/heap.h"
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
+#include "platform/ui/accessible_view.h"
+#include "platform/ui/animator.h"
 #include "platform/ui/application.h"
+#include "platform/ui/fade_picture_memory.h"
 #include "platform/ui/frame_pacing.h"
+#include "platform/ui/key_focus.h"
 #include "platform/ui/navigation_bar.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/search_bar.h"
@@ -87,18 +103,24 @@
 #include "platform/ui/text_field.h"
 #include "platform/ui/window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScreen>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
+#include <QtTest/qtestkeyboard.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -159,6 +181,19 @@ bool runEventLoop(QWidget& window, int millis, const std::function<bool()>& done
     if (done && done()) return true;
   }
   return !done;
+}
+
+// How many tasks wait on the main queue while the program rests, tasks that queue themselves again
+// without end (the store file's watch, each second): the fewest seen over the turns of `millis`.
+// The list's own work is done once no more than these wait.
+std::size_t restingTaskCount = 0;
+
+void countRestingTasks(QWidget& window, int millis) {
+  restingTaskCount = std::numeric_limits<std::size_t>::max();
+  (void)runEventLoop(window, millis, [] {
+    restingTaskCount = std::min(restingTaskCount, platform::services::MainQueue::main().pendingCount());
+    return false;
+  });
 }
 
 // A finger on the view's centre.
@@ -267,7 +302,7 @@ CustomCreatorTableVC& openCompendiumAndWait(platform::ui::Window& window, MainTa
   const double shown = wallMillis();
   const auto queueDone = [] {
     const platform::services::MainQueue& queue = platform::services::MainQueue::main();
-    return queue.pendingCount() == 0 && queue.pendingIdleCount() == 0;
+    return queue.pendingCount() <= restingTaskCount && queue.pendingIdleCount() == 0;
   };
   // The search texts' worker may begin on a turn after the first wait for it: until it has ended, and
   // what waited for it has run, the list is not ready.
@@ -387,6 +422,98 @@ void plainListBeside(const CustomCreatorTableVC& list, QSize size) {
   std::printf("plain_ms %.3f plain_cpu_ms %.3f ", wallMillis() - wallStart, threadCpuMillis() - cpuStart);
 }
 
+// What a screen reader's bridge reads of each event Qt's accessibility hands it, as AT-SPI's cache
+// does: the object's role, name, value and state, and those of its children.
+struct ReaderCounts {
+  int events = 0;
+  int objects = 0;
+  qsizetype characters = 0;
+};
+ReaderCounts readerCounts;
+
+void readObject(QAccessibleInterface& object) {
+  ++readerCounts.objects;
+  readerCounts.characters += object.text(QAccessible::Name).size() + object.text(QAccessible::Value).size();
+  readerCounts.characters += static_cast<qsizetype>(object.role()) + (object.state().focused ? 1 : 0);
+}
+
+void readAsAReader(QAccessibleEvent* event) {
+  ++readerCounts.events;
+  QAccessibleInterface* object = event->accessibleInterface();
+  if (object == nullptr || !object->isValid()) return;
+  readObject(*object);
+  for (int index = 0; index < object->childCount(); ++index)
+    if (QAccessibleInterface* child = object->child(index)) readObject(*child);
+}
+
+// A reader that reads every change the views tell, as Qt's bridge hands them to a reader on the
+// desktop's bus (Qt makes its bridge only on a desktop with a bus, none offscreen).
+void readerOnTheBus() {
+  platform::ui::setAccessibleChangeReader([](QAccessibleEvent& event) { readAsAReader(&event); });
+}
+
+// A key pressed and let go on the window, as the window system hands it over.
+void pressKey(platform::ui::Window& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWindow* handle = window.nativeWindow().windowHandle();
+  if (handle == nullptr) fail("the window has no native window");
+  qt_handleKeyEvent(handle, QEvent::KeyPress, key, modifiers);
+  qt_handleKeyEvent(handle, QEvent::KeyRelease, key, modifiers);
+}
+
+// Tab pressed at a typist's pace until the keyboard's focus is on the list, its ring drawn.
+void tabToTheList(platform::ui::Window& window, const CustomCreatorTableVC& list) {
+  constexpr int kMostTabs = 40;
+  for (int tab = 0; tab < kMostTabs && platform::ui::KeyFocus::focused() != list.tableView; ++tab) {
+    pressKey(window, Qt::Key_Tab);
+    runEventLoop(window.nativeWindow(), kKeyMillis);
+  }
+  if (platform::ui::KeyFocus::focused() != list.tableView || !platform::ui::KeyFocus::showsRing())
+    fail("Tab never brought the focus to the list");
+}
+
+// The list turned down by the mouse wheel a notch at a time at a hand's pace, each notch drawn:
+// prints the slowest and the mean, on the wall clock.
+void scrollTheList(QWidget& native, platform::ui::TableView& table) {
+  constexpr int kNotches = 20;
+  constexpr int kNotchMillis = 50;
+  constexpr int kNotchAngle = 120; // the window system's eighths of a degree
+  std::vector<double> steps;
+  for (int notch = 0; notch < kNotches; ++notch) {
+    const double start = wallMillis();
+    const QPointF at(table.width() / 2.0, table.height() / 2.0);
+    QWheelEvent wheel(at, table.mapToGlobal(at), QPoint(), QPoint(0, -kNotchAngle), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&table, &wheel);
+    if (!wheel.isAccepted()) fail("the list took no turn of the wheel");
+    bench::paintNow(native);
+    steps.push_back(wallMillis() - start);
+    runEventLoop(native, kNotchMillis);
+  }
+  std::printf("scroll_slowest_ms %.3f scroll_step_ms %.3f ", *std::ranges::max_element(steps),
+              std::accumulate(steps.begin(), steps.end(), 0.0) / kNotches);
+}
+
+// The compendium opened and ready; the search field edited (with `focused`, by Ctrl+F once Tab has
+// brought the focus to the list, else by a tap) and, after a finger's pause, "d" typed and drawn; then
+// the rows it found scrolled by the wheel (with `focused`, once Tab has brought the focus back to the
+// list).
+void typeAndScroll(platform::ui::Window& window, MainTableVC& home, bool focused) {
+  QWidget& native = window.nativeWindow();
+  CustomCreatorTableVC& list = openCompendiumAndWait(window, home);
+  if (focused) {
+    tabToTheList(window, list);
+    pressKey(window, Qt::Key_F, Qt::ControlModifier);
+  } else {
+    tapOn(window, *list.searchBar->searchTextField());
+  }
+  runEventLoop(native, kFingerMillis);
+  const auto [drawn, drawnCpu] = typeFirstLetter(native);
+  std::printf("drawn_ms %.3f drawn_cpu_ms %.3f ", drawn, drawnCpu);
+  runEventLoop(native, kFingerMillis);
+  if (focused) tabToTheList(window, list);
+  scrollTheList(native, *list.tableView);
+}
+
 // The card the tap presented (the alert's card, which fades in over its backdrop), once it is in
 // the window.
 const View* shownCard(platform::ui::Window& window) {
@@ -465,17 +592,31 @@ void openFirstCard(platform::ui::Window& window, CustomCreatorTableVC& list) {
 // The process's memory, each figure's name ending in `when`.
 void printMemory(const std::string& when) {
   const bench::HeapMiB heap = bench::heapMiB();
+  const platform::ui::FadePictureMemory& pictures = platform::ui::FadePictureMemory::shared();
+  constexpr double kMebibyte = 1024.0 * 1024.0;
   std::printf("resident%s_MiB %.2f anonymous%s_MiB %.2f file%s_MiB %.2f heap_in_use%s_MiB %.2f "
-              "heap_kept_free%s_MiB %.2f ",
+              "heap_kept_free%s_MiB %.2f fade_pixels_kept%s_MiB %.2f ",
               when.c_str(), bench::residentMiB(), when.c_str(), bench::residentMiB("RssAnon:"), when.c_str(),
-              bench::residentMiB("RssFile:"), when.c_str(), heap.inUse, when.c_str(), heap.keptFree);
+              bench::residentMiB("RssFile:"), when.c_str(), heap.inUse, when.c_str(), heap.keptFree,
+              when.c_str(), static_cast<double>(pictures.unusedBytes() + pictures.readyBytes()) / kMebibyte);
 }
 
-// "drago" typed into the focused search field at a typist's pace, the first row it shows tapped and
-// its card's entrance run; prints the memory then and a second later.
-void searchOpenACardAndLook(platform::ui::Window& window, CustomCreatorTableVC& list) {
+// Whether the card the tap presented has come in: it shows, and neither it nor its backdrop is
+// animated any more.
+bool entranceOver(platform::ui::Window& window) {
+  platform::ui::ViewController* root = window.rootViewController();
+  const auto* alert =
+      root == nullptr ? nullptr : platform::ui::findSubview<quorin::QuorinCardAlert>(*root->view());
+  if (alert == nullptr || !cardShows(alert->view)) return false;
+  const platform::ui::Animator& animator = platform::ui::Animator::shared();
+  return !animator.isAnimating(*alert->view) && !animator.isAnimating(*alert->backgroundView);
+}
+
+// `term` typed into the focused search field at a typist's pace, the first row it shows tapped and
+// its card's entrance run; prints the memory in the turn that ends the entrance and a second later.
+void searchOpenACardAndLook(platform::ui::Window& window, CustomCreatorTableVC& list, std::string_view term) {
   QWidget& native = window.nativeWindow();
-  for (const char letter : std::string_view("drago")) {
+  for (const char letter : term) {
     if (!platform::ui::input::type(std::string_view(&letter, 1))) fail("the search field has no focus");
     runEventLoop(native, kKeyMillis);
   }
@@ -483,10 +624,12 @@ void searchOpenACardAndLook(platform::ui::Window& window, CustomCreatorTableVC& 
   window.layoutIfNeeded();
   platform::ui::TableViewCell* row = list.tableView->cellForRow({0, 0});
   if (row == nullptr) fail("the search shows no row");
+  std::printf("search_rows %zu ", list.shownObjects()->size());
+  bench::resetPeakResident();
   platform::ui::input::tap(*row);
-  if (!runEventLoop(native, kGiveUpMillis, [&] { return cardShows(shownCard(window)); }))
-    fail("no frame showed the card");
-  runEventLoop(native, static_cast<int>(kEntranceFrames * kFrame * 1000));
+  if (!runEventLoop(native, kGiveUpMillis, [&] { return entranceOver(window); }))
+    fail("the card did not come in");
+  std::printf("peak_during_entrance_MiB %.2f ", bench::residentMiB("VmHWM:"));
   printMemory("");
   runEventLoop(native, kSecondLookMillis);
   printMemory("_a_second_later");
@@ -496,11 +639,13 @@ void searchOpenACardAndLook(platform::ui::Window& window, CustomCreatorTableVC& 
 
 int main(int argc, char** argv) {
   const std::string mode = argc >= 2 ? argv[1] : "";
-  if ((mode != "letter" && mode != "card" && mode != "slide" && mode != "slide-at-once" && mode != "pop" &&
-       mode != "memory" && (mode != "seed" || argc < 3)) ||
+  constexpr std::array kModes{"letter", "letter-reader", "card",         "slide",  "slide-at-once",
+                              "pop",    "memory",        "memory-broad", "scroll", "scroll-focus"};
+  if ((std::ranges::find(kModes, mode) == kModes.end() && (mode != "seed" || argc < 3)) ||
       std::getenv("VELMORA_DATA_DIR") == nullptr) {
-    std::fprintf(stderr, "usage: VELMORA_DATA_DIR=<folder> first_list_after_launch seed "
-                         "<count>|letter|card|slide|slide-at-once|pop|memory\n");
+    std::fprintf(stderr,
+                 "usage: VELMORA_DATA_DIR=<folder> first_list_after_launch seed <count>|letter|"
+                 "letter-reader|card|slide|slide-at-once|pop|memory|memory-broad|scroll|scroll-focus\n");
     return EXIT_FAILURE;
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -509,6 +654,7 @@ int main(int argc, char** argv) {
   QApplication qt(qtArgc, argv);
   const platform::foundation::LogCapture quiet;
   if (mode == "seed") return seed(std::atoi(argv[2]));
+  if (mode == "letter-reader") readerOnTheBus();
   AppDelegate delegate(mainStoryboard());
   platform::ui::Application application(delegate);
   // Every launch begins at the home screen: the one before ended in the compendium and would bring
@@ -523,18 +669,24 @@ int main(int argc, char** argv) {
         home = dynamic_cast<MainTableVC*>(navigation->viewControllers().front().get());
   if (home == nullptr) fail("the program shows no home screen");
   QWidget& native = window->nativeWindow();
-  runEventLoop(native, kFingerMillis);
+  countRestingTasks(native, kFingerMillis);
   if (mode.starts_with("slide")) {
     slideAndType(*window, *home, mode == "slide" ? kFingerMillis : static_cast<int>(kFrame * 1000));
   } else if (mode == "pop") {
     openAndGoBack(*window, *home);
-  } else if (mode == "memory") {
-    searchOpenACardAndLook(*window, openCompendium(*window, *home));
+  } else if (mode.starts_with("scroll")) {
+    typeAndScroll(*window, *home, mode == "scroll-focus");
+  } else if (mode.starts_with("memory")) {
+    searchOpenACardAndLook(*window, openCompendium(*window, *home), mode == "memory" ? "drago" : "d");
   } else {
     CustomCreatorTableVC& list = openCompendium(*window, *home);
     const auto [drawn, drawnCpu] = typeFirstLetter(native);
     std::printf("drawn_ms %.3f drawn_cpu_ms %.3f ", drawn, drawnCpu);
     if (mode == "letter") plainListBeside(list, native.size());
+    if (mode == "letter-reader") {
+      if (readerCounts.events == 0) fail("no event reached the reader");
+      std::printf("reader_events %d reader_objects %d ", readerCounts.events, readerCounts.objects);
+    }
     if (mode == "card") openFirstCard(*window, list);
   }
   std::printf("\n");

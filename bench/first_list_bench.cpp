@@ -33,10 +33,20 @@
 // the busy median against the alone one (goal: "ready_ratio" and "letter_ratio" within 3); a busy launch
 // over 3 times the alone median counts in "launches_over_goal".
 // BM_MemoryAfterASearchAndACardAfterLaunch, over 10,000 home-made objects: the list opened as above,
-// "drago" typed at a typist's pace and the first row it shows tapped; the process's resident memory
-// once the card is in ("resident_MiB") and a second later ("resident_a_second_later_MiB"), goal: 90
-// MiB in every launch; beside them its anonymous and file-backed parts and the allocator's figures.
+// "drago" typed at a typist's pace (or, its run "/10000/1", "d", a search that shows half the store)
+// and the first row it shows tapped; the process's resident memory in the turn that ends the card's
+// entrance ("resident_MiB") and a second later ("resident_a_second_later_MiB"), goal: 90 MiB in every
+// launch; beside them its anonymous and file-backed parts and the allocator's figures.
 // The iteration's time is when the list was ready after the tap.
+// BM_FirstLetterWithAScreenReader, over 10,000 home-made objects, runs launches by turns without and
+// with a screen reader (first_list_after_launch's "letter" and "letter-reader"): the list ready after
+// the tap and its first letter drawn, each the median with the reader against the median without
+// ("ready_after_tap_ms_ratio", "drawn_ms_ratio"; goal: within 1.2).
+// BM_ListWithTheKeyboardFocus, over 10,000 home-made objects, runs launches by turns without and with
+// the keyboard's focus on the list, its ring drawn ("scroll" and "scroll-focus"): the list scrolled
+// by the wheel, a notch at a time, and its first letter drawn, each median with the focus against
+// the median without ("scroll_step_ms_ratio", "scroll_slowest_ms_ratio", "drawn_ms_ratio"; goal: no
+// slower, within 1.1, what launches differ by).
 
 #include "bench/busy_program.h"
 #include "bench/median.h"
@@ -169,14 +179,57 @@ BENCHMARK(BM_ListSlideAfterLaunch)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// The second argument 1 searches for "d" in place of "drago".
 void BM_MemoryAfterASearchAndACardAfterLaunch(benchmark::State& state) {
-  launches(state, "memory", "ready_after_tap_ms", [](std::map<std::string, double>& launch) {
-    return std::max(launch["resident_MiB"], launch["resident_a_second_later_MiB"]) > kResidentGoalMiB;
-  });
+  launches(state, state.range(1) == 1 ? "memory-broad" : "memory", "ready_after_tap_ms",
+           [](std::map<std::string, double>& launch) {
+             return std::max(launch["resident_MiB"], launch["resident_a_second_later_MiB"]) >
+                    kResidentGoalMiB;
+           });
 }
 BENCHMARK(BM_MemoryAfterASearchAndACardAfterLaunch)
-    ->Arg(10000)
+    ->Args({10000, 0})
+    ->Args({10000, 1})
     ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Launches by turns in `without` and `with`: each figure's median as "<figure>_without" and
+// "<figure>_with", and for the figures `compared` the one against the other as "<figure>_ratio".
+void launchesByTurns(benchmark::State& state, const std::string& without, const std::string& with,
+                     const std::vector<std::string>& compared) {
+  seededDataFolder(static_cast<int>(state.range(0)));
+  std::map<std::string, std::vector<double>> figures;
+  for (auto _ : state) {
+    for (const std::string& mode : {without, with}) {
+      const std::string road = mode == with ? "_with" : "_without";
+      for (const auto& [name, value] : childFigures({mode}))
+        figures[name + road].push_back(value);
+    }
+    state.SetIterationTime(figures[compared.front() + "_with"].back() / 1000);
+  }
+  for (const auto& [name, values] : figures)
+    state.counters[name] = velmora::bench::median(values);
+  for (const std::string& figure : compared)
+    state.counters[figure + "_ratio"] = velmora::bench::median(figures[figure + "_with"]) /
+                                        std::max(1e-6, velmora::bench::median(figures[figure + "_without"]));
+}
+
+void BM_FirstLetterWithAScreenReader(benchmark::State& state) {
+  launchesByTurns(state, "letter", "letter-reader", {"ready_after_tap_ms", "drawn_ms"});
+}
+BENCHMARK(BM_FirstLetterWithAScreenReader)
+    ->Arg(10000)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ListWithTheKeyboardFocus(benchmark::State& state) {
+  launchesByTurns(state, "scroll", "scroll-focus", {"scroll_step_ms", "scroll_slowest_ms", "drawn_ms"});
+}
+BENCHMARK(BM_ListWithTheKeyboardFocus)
+    ->Arg(10000)
+    ->Iterations(20)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

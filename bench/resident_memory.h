@@ -25,6 +25,11 @@ inline double residentMiB(const std::string& line = "VmRSS:") {
   return 0;
 }
 
+/// Starts the kernel's count of the highest resident memory (`VmHWM:`) again from now.
+inline void resetPeakResident() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 /// The allocator's blocks in use (every thread's heap and the blocks mapped on their own), and the
 /// freed bytes it keeps inside its heaps.
 struct HeapMiB {

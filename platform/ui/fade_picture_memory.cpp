@@ -6,7 +6,7 @@
 
 #include <sys/mman.h>
 
-#include "platform/services/main_queue.h"
+#include "platform/foundation/worker_threads.h"
 
 namespace platform::ui {
 namespace {
@@ -16,6 +16,12 @@ constexpr std::size_t kMostBytes = std::size_t(32) << 20;
 void* mapped(std::size_t bytes) {
   void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   return pixels == MAP_FAILED ? nullptr : pixels;
+}
+
+// Never joined: a view destroyed after the statics still gives its picture back.
+foundation::WorkerThreads& unmapping() {
+  static auto* thread = new foundation::WorkerThreads(1);
+  return *thread;
 }
 
 } // namespace
@@ -58,7 +64,7 @@ void FadePictureMemory::giveBack(void* pixels, std::size_t bytes, bool resting) 
   if (resting) restingBytes_ -= bytes;
   unused_.push_back({pixels, bytes});
   unusedBytes_ += bytes;
-  unmapUnusedWhenIdle();
+  unmapUnusedOnceNoFadeGoesOn();
 }
 
 void FadePictureMemory::setResting(std::size_t bytes, bool resting) {
@@ -67,22 +73,23 @@ void FadePictureMemory::setResting(std::size_t bytes, bool resting) {
     return;
   }
   restingBytes_ += bytes;
-  unmapUnusedWhenIdle();
+  unmapUnusedOnceNoFadeGoesOn();
 }
 
 bool FadePictureMemory::fadesGoOn() const {
   return takenBytes_ > restingBytes_;
 }
 
-void FadePictureMemory::unmapUnusedWhenIdle() {
-  if (fadesGoOn() || unused_.empty() || unmapWaits_) return;
-  unmapWaits_ = true;
-  // Between frames, not in the one that ended the last fade: a window-sized picture's pages take a
-  // third of a millisecond to unmap.
-  services::MainQueue::main().whenIdle([this] {
-    unmapWaits_ = false;
-    if (!fadesGoOn()) unmapUnused();
+void FadePictureMemory::unmapUnusedOnceNoFadeGoesOn() {
+  if (fadesGoOn() || unused_.empty()) return;
+  // Beside the window's thread, not in the frame that ended the last fade: a window-sized picture's
+  // pages take half a millisecond to unmap. Not on a later idle turn either, which a window busy
+  // with a list's work may not have for a second.
+  unmapping().run([unused = std::exchange(unused_, {})] {
+    for (const Pixels& pixels : unused)
+      munmap(pixels.pixels, pixels.bytes);
   });
+  unusedBytes_ = 0;
 }
 
 void FadePictureMemory::makeReady(QSize size) {

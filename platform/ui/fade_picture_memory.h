@@ -4,7 +4,7 @@
 // fades holds dozens of row-sized pictures at once (a screenful of rows fading out, one fading in,
 // more when loads come quickly), and heap memory freed after them would stay with the process.
 // Pixels given back are taken again while fades go on, without new page faults; once no fade goes
-// on, they are unmapped on the main queue's next idle turn. A view left translucent, or pulsing
+// on, they are unmapped at once, on a thread beside the window's. A view left translucent, or pulsing
 // without end, keeps its picture while it shows, and that alone keeps none of them mapped.
 // The pixels of one picture can also be made ready for a fade still to come, mapped and first
 // touched a slice at a time: a window-sized picture is a thousand pages, which its fade's first
@@ -51,6 +51,8 @@ public:
   void dropReady();
   /// The bytes made ready and not taken yet.
   std::size_t readyBytes() const { return ready_.bytes; }
+  /// The bytes of the pictures fades hold now.
+  std::size_t takenBytes() const { return takenBytes_; }
   /// The bytes given back and kept mapped for the fades that go on.
   std::size_t unusedBytes() const { return unusedBytes_; }
 
@@ -61,14 +63,13 @@ private:
   };
   FadePictureMemory() = default;
   bool fadesGoOn() const;
-  void unmapUnusedWhenIdle();
+  void unmapUnusedOnceNoFadeGoesOn();
   void unmapUnused();
 
   std::vector<Pixels> unused_;
   std::size_t unusedBytes_ = 0;
   std::size_t takenBytes_ = 0;
   std::size_t restingBytes_ = 0; ///< of those taken
-  bool unmapWaits_ = false;      ///< for an idle turn
   Pixels ready_;
   std::size_t readyTouched_ = 0;
 };

@@ -1003,8 +1003,8 @@ TEST(ViewFadeTest, ARowFadingOnPixelsAnotherGaveBackShowsNothingOfItsPicture) {
 }
 
 // The pixels a fade gave back stay mapped while another fade goes on, for the fades that follow, and
-// are let go once the last that ends is over: a row left translucent, or one pulsing without end,
-// keeps its own picture and not theirs.
+// are let go in the frame that ends the last that ends, with no idle turn: a row left translucent, or
+// one pulsing without end, keeps its own picture and not theirs.
 TEST(ViewFadeTest, ThePixelsFadesGaveBackGoOnceNoFadeThatEndsGoesOn) {
   const std::vector<std::pair<const char*, std::function<void(FadingRowFixture&)>>> beside{
       {"a row left translucent", [](FadingRowFixture& row) { row.fade(0.5); }},
@@ -1036,7 +1036,6 @@ TEST(ViewFadeTest, ThePixelsFadesGaveBackGoOnceNoFadeThatEndsGoesOn) {
       EXPECT_GT(pictures.unusedBytes(), 0u) << "the first fade's, while the last goes on";
     }
     ASSERT_EQ(last.row.presentedAlpha(), 1);
-    ASSERT_TRUE(services::MainQueue::main().runIdleTasks()); // between frames
     EXPECT_EQ(pictures.unusedBytes(), 0u);
   }
 }

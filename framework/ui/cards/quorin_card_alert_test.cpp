@@ -3,10 +3,12 @@
 #include "framework/ui/cards/card_palette.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/foundation/user_defaults.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/appearance.h"
 #include "platform/ui/application.h"
 #include "platform/ui/application_delegate.h"
 #include "platform/ui/device.h"
+#include "platform/ui/fade_picture_memory.h"
 #include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/testing/virtual_time.h"
 #include "platform/ui/view_controller.h"
@@ -76,6 +78,27 @@ TEST_F(CardAlertFixture, ShowsOverTheTopMostScreenAndFadesIn) {
   EXPECT_EQ(alert.backgroundView->alpha(), 0.66);
   EXPECT_EQ(alert.view->alpha(), 1);
   EXPECT_EQ(alert.view->center(), alert.center());
+}
+
+// The card fades in on a picture of its own, whose pixels go back to the system in the frame that
+// ends its entrance, not on a later idle turn that a window busy with a list may not have for a
+// second.
+TEST_F(CardAlertFixture, TheCardsFadePictureGoesBackInTheFrameThatEndsItsEntrance) {
+  platform::ui::FadePictureMemory& pictures = platform::ui::FadePictureMemory::shared();
+  ASSERT_TRUE(platform::services::MainQueue::main().runIdleTasks()); // what tests before left
+  ASSERT_EQ(pictures.unusedBytes(), 0u);
+  QuorinCardAlert alert;
+  alert.show();
+  std::size_t heldMost = 0;
+  while (alert.view->presentedAlpha() < 1) {
+    time.advance(1.0 / 60);
+    (void)window.nativeWindow().grab();
+    heldMost = std::max(heldMost, pictures.takenBytes());
+  }
+  EXPECT_GE(heldMost, platform::ui::FadePictureMemory::bytesFor(alert.view->size()))
+      << "the card faded in on no picture of its own";
+  EXPECT_EQ(pictures.takenBytes(), 0u);
+  EXPECT_EQ(pictures.unusedBytes(), 0u);
 }
 
 // An alert made ahead is the next one while the window and the appearance are those it was made

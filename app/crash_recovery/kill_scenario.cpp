@@ -18,11 +18,15 @@
 #include "app/store/velmora_model.h"
 #include "app/universal/notes/note_rich_text.h"
 #include "app/writers/spell_writers.h"
+#include "framework/ui/vl_search_alert.h"
+#include "framework/ui/vl_search_alert_view.h"
 #include "platform/foundation/log.h"
 #include "platform/services/open_url_dispatcher.h"
 #include "platform/services/testing/turn_watch.h"
 #include "platform/store/testing/store_walk.h"
 #include "platform/ui/application.h"
+#include "platform/ui/label.h"
+#include "platform/ui/subview_search.h"
 #include "platform/ui/testing/view_finder.h"
 #include "platform/ui/window.h"
 
@@ -80,6 +84,20 @@ std::size_t countNamed(const std::vector<std::string>& names, std::string_view p
       std::ranges::count_if(names, [prefix](const std::string& name) { return name.starts_with(prefix); }));
 }
 
+/// The class of the preview's row with every spell of its list naming it, or none of them.
+ImportState classState() {
+  const std::vector<CustomPClass*> classes = getCustomClasses();
+  std::vector<std::string> names;
+  for (CustomPSpell* spell : getCustomSpells())
+    names.push_back(spell->name().value_or(""));
+  const std::size_t spells = countNamed(names, "Tide Spell ");
+  if (classes.empty() && spells == 0) return ImportState::absent;
+  if (classes.size() != 1 || classes.front()->name() != kClass || spells != kClassSpells ||
+      classes.front()->spells().size() != kClassSpells)
+    return ImportState::partial;
+  return ImportState::whole;
+}
+
 /// How much of the import the store of the running program holds: a batch's spells, or the
 /// updated campaign's characters (the guests before, the newcomers after).
 ImportState importState(KilledImport import) {
@@ -91,6 +109,7 @@ ImportState importState(KilledImport import) {
     if (imported == 0) return ImportState::absent;
     return imported == kBatchSpells ? ImportState::whole : ImportState::partial;
   }
+  if (import == KilledImport::recordFromPreview) return classState();
   const Campaign* campaign = campaignNamed(kUpdatedCampaign);
   if (campaign == nullptr) return ImportState::partial;
   for (const CampaignCharacter* character : campaign->characters())
@@ -205,6 +224,33 @@ void handOver(EveningProgram& program, const std::filesystem::path& path) {
   program.settle();
 }
 
+const char* fileOf(KilledImport import) {
+  switch (import) {
+  case KilledImport::batch:
+    return kBatchFile;
+  case KilledImport::recordFromPreview:
+    return kClassFile;
+  case KilledImport::campaignUpdate:
+    return kCampaignFile;
+  }
+  return kBatchFile;
+}
+
+/// The preview's "Class" row, then the class's: the spells it carries are listed and confirmed, and
+/// the question about the class itself shows.
+void openTheClassRow(EveningProgram& program) {
+  for (const char* row : {"Class", kClass}) {
+    auto& preview = lastShown<quorin::VLSearchAlert>(program, "the import preview");
+    auto* label = platform::ui::findSubview<platform::ui::Label>(
+        preview, [row](const platform::ui::Label& shown) { return shown.text() == row; });
+    if (label == nullptr) fail(std::string("the preview lists no \"") + row + "\"");
+    tapView(program, *label);
+  }
+  if (!visible(program, "New"))
+    tapView(program, *lastShown<quorin::VLSearchAlert>(program, "the spells").view->confirm);
+  expectShown(program, "New");
+}
+
 /// What makes the window's close ask: the import's flow runs, or its batch work runs or waits.
 bool importUnderWay() {
   return !ImportUnderWay::fileNames().empty() || batchWorkUnderWay();
@@ -228,7 +274,7 @@ void storeKillFixture() {
 }
 
 KilledImport killedImportOf(std::uint64_t seed) {
-  return seed % 2 == 0 ? KilledImport::batch : KilledImport::campaignUpdate;
+  return static_cast<KilledImport>(seed % 3);
 }
 
 void runKillScenario(std::uint64_t seed, const std::filesystem::path& dataFolder,
@@ -241,11 +287,12 @@ void runKillScenario(std::uint64_t seed, const std::filesystem::path& dataFolder
   journal.stepDone(kReady);
   saves.one();
   const KilledImport import = killedImportOf(seed);
-  handOver(*program, filesFolder / (import == KilledImport::batch ? kBatchFile : kCampaignFile));
+  handOver(*program, filesFolder / fileOf(import));
   if (import == KilledImport::batch) {
     tapText(*program, "Import All");
     program->settle();
   }
+  if (import == KilledImport::recordFromPreview) openTheClassRow(*program);
   Quit quit;
   if (random() % 3 != 0) quit = {.atTurn = 1 + random() % 30, .closeAnyway = random() % 2 == 0};
   std::size_t turn = 0;
@@ -279,7 +326,14 @@ void runKillScenario(std::uint64_t seed, const std::filesystem::path& dataFolder
     inWatch = false;
   });
   journal.stepDone(kImportBegun); // the import's turns start with the tap's
-  tapText(*program, "Yes");
+  if (import == KilledImport::recordFromPreview) {
+    platform::ui::View* button =
+        platform::ui::input::findViewWithText(alertShowing(*program, "New"), "Import");
+    if (button == nullptr) fail("the preview's question has no \"Import\"");
+    tapView(*program, *button);
+  } else {
+    tapText(*program, "Yes");
+  }
   for (int settles = 0, idle = 0; settles < 600 && idle < 3; ++settles) {
     program->settle(0.1);
     idle = importUnderWay() ? 0 : idle + 1;

@@ -2,7 +2,8 @@
 
 // The scenario a program is killed in at a random moment: the real program, launched on a data
 // folder that already holds a campaign, its session with a tracked participant and a campaign
-// imported from a file, imports a file (a batch's "Import All" or that campaign's update) while,
+// imported from a file, imports a file (a batch's "Import All", a class with its spells from the
+// preview's row, or that campaign's update) while,
 // at random turns of the import and after it, it saves other changes the way their screens save
 // them (a creator's Save, the tracker's change, a session note), and sometimes the window is closed
 // during the import and the question answered "Close Anyway" or "Stay". Each save is journalled only
@@ -19,7 +20,10 @@
 
 namespace velmora::evening {
 
-enum class KilledImport : std::uint8_t { batch, campaignUpdate };
+/// A batch's "Import All"; a class and the spells of its own list imported from the preview's row
+/// ("New", "Import"), which shows no progress and leaves the screens to the user; a campaign updated
+/// from its file.
+enum class KilledImport : std::uint8_t { batch, recordFromPreview, campaignUpdate };
 
 /// What the data folder holds before the import, and the files the import reads.
 namespace kill_fixture {
@@ -28,6 +32,11 @@ inline constexpr const char* kParticipant = "Scout";
 inline constexpr const char* kUpdatedCampaign = "Crowded";
 inline constexpr const char* kBatchFile = "Hoard.quorin";
 inline constexpr const char* kCampaignFile = "Crowded.quorin";
+inline constexpr const char* kClassFile = "Tides.quorin";
+/// The class the preview's row imports, and how many spells of its own list it carries ("Tide
+/// Spell <n>").
+inline constexpr const char* kClass = "Tidewarden";
+inline constexpr std::size_t kClassSpells = 30;
 /// The batch's spells are "Frost Spell <n>"; the campaign's characters "Guest <n>" before the
 /// update and "Newcomer <n>" after it.
 inline constexpr std::size_t kBatchSpells = 40;

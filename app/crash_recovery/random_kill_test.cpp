@@ -11,6 +11,7 @@
 
 #include "app/content-codec/codec.h"
 #include "app/content-codec/testing/committed_file.h"
+#include "app/content-file/export/batch_export.h"
 #include "app/content-file/export/dnd_importer.h"
 #include "app/content-file/import/campaign_import.h"
 #include "app/content-file/records/dnd_import_batch.h"
@@ -20,6 +21,11 @@
 #include "app/crash_recovery/save_journal.h"
 #include "app/driving/program_driving.h"
 #include "app/evening/first_evening.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/universal/classes/uvl_class.h"
+#include "app/universal/object/content_lists.h"
+#include "app/writers/class_writer.h"
+#include "app/writers/spell_writers.h"
 #include "platform/ui/window.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +96,28 @@ DnDImportCampaign campaignOf(std::size_t count, const std::string& character) {
   return *campaign;
 }
 
+/// The class casting from its own list, and the spells of that list naming it, as the program
+/// exports them from the store of the one who made them.
+std::string classWithItsSpells() {
+  const testing::ScopedStore makers;
+  ClassValues caster;
+  caster.name = kClass;
+  caster.spellcasting.isSpellCaster = true;
+  caster.spellcasting.spellTable = std::make_shared<quorin::VLSpellTable>();
+  caster.spellcasting.spellTable->castingAbility = quorin::DnDStats::wisdom;
+  caster.spellcasting.hasCustomSpellList = true;
+  CustomPClass* stored = *mastermind(nullptr, caster);
+  for (std::size_t index = 0; index < kClassSpells; ++index) {
+    SpellValues spell;
+    spell.name = "Tide Spell " + std::to_string(index);
+    spell.school = "Evocation";
+    spell.level = 1;
+    spell.casterClasses = {UVLClass{true, std::nullopt, stored, {}}};
+    EXPECT_TRUE(mastermind(nullptr, spell));
+  }
+  return DnDImporter::get(record::encode(makeExportBatch(allObjects())));
+}
+
 void writeFile(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
@@ -114,6 +142,7 @@ Fixture makeFixture(const fs::path& root) {
   for (std::size_t index = 0; index < kBatchSpells; ++index)
     batch.spells.push_back(spellNamed("Frost Spell " + std::to_string(index)));
   writeFile(fixture.files / kBatchFile, DnDImporter::get(record::encode(batch)));
+  writeFile(fixture.files / kClassFile, classWithItsSpells());
   writeFile(fixture.files / kCampaignFile,
             DnDImporter::get(record::encode(campaignOf(kNewcomers, "Newcomer"))));
   return fixture;
@@ -300,7 +329,8 @@ TEST(RandomKills, EveryImportIsWholeOrAbsentAndEverySaveStoredIsThere) {
   }
   std::cout << "random kills: " << killedCount << " kills, " << endedThemselves
             << " runs ended before their kill; the batch's scenario journals "
-            << lines.at(KilledImport::batch) << " lines, the campaign update's "
+            << lines.at(KilledImport::batch) << " lines, the preview row's "
+            << lines.at(KilledImport::recordFromPreview) << ", the campaign update's "
             << lines.at(KilledImport::campaignUpdate) << "\n";
   std::cout << "  runs closed during the import, \"Close Anyway\": " << closedAnyway
             << "; of them asked though the import was stored: " << askedOnceStored << "\n";

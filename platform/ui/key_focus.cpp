@@ -162,7 +162,10 @@ public:
   bool showsRing() const { return ring_ && ring_->superview() != nullptr && !ring_->isHidden(); }
 
   void focus(View& stop) {
-    if (focused_ != &stop) row_.reset();
+    if (focused_ != &stop) {
+      row_.reset();
+      component_ = 0;
+    }
     focused_ = &stop;
     showRing();
   }
@@ -344,16 +347,32 @@ private:
                                          bounds.midY()});
       return true;
     }
-    if (auto* picker = dynamic_cast<PickerView*>(stop);
-        picker != nullptr && picker->numberOfComponents() > 0) {
-      const std::int64_t row =
-          std::clamp<std::int64_t>(picker->selectedRowInComponent(0) + (isForward(arrow) ? 1 : -1), 0,
-                                   picker->numberOfRowsInComponent(0) - 1);
-      picker->selectRow(row, 0, true);
-      if (picker->delegate() != nullptr) picker->delegate()->didSelectRow(*picker, row, 0);
+    if (auto* picker = dynamic_cast<PickerView*>(stop); picker != nullptr && picker->numberOfComponents() > 0)
+      return turnWheel(*picker, arrow);
+    return false;
+  }
+
+  // Up and Down turn the wheel the arrows are on by a row; Left and Right go to the wheel beside it
+  // (one that turns: a ":" between the hours and the minutes is passed over), or turn a picker of one.
+  bool turnWheel(PickerView& picker, Arrow arrow) {
+    const std::int64_t wheels = picker.numberOfComponents();
+    const bool across = arrow == Arrow::left || arrow == Arrow::right;
+    component_ = std::clamp<std::int64_t>(component_, 0, wheels - 1);
+    if (across && wheels > 1) {
+      for (std::int64_t next = component_ + (isForward(arrow) ? 1 : -1); next >= 0 && next < wheels;
+           next += isForward(arrow) ? 1 : -1)
+        if (picker.numberOfRowsInComponent(next) > 1) {
+          component_ = next;
+          break;
+        }
       return true;
     }
-    return false;
+    const std::int64_t row =
+        std::clamp<std::int64_t>(picker.selectedRowInComponent(component_) + (isForward(arrow) ? 1 : -1), 0,
+                                 picker.numberOfRowsInComponent(component_) - 1);
+    picker.selectRow(row, component_, true);
+    if (picker.delegate() != nullptr) picker.delegate()->didSelectRow(picker, row, component_);
+    return true;
   }
 
   static bool stepSegment(SegmentedControl& segments, Arrow arrow) {
@@ -416,6 +435,8 @@ private:
   QPointer<QCoreApplication> watched_;
   QPointer<View> focused_;
   std::optional<IndexPath> row_;
+  // The wheel of a focused picker that Up and Down turn.
+  std::int64_t component_ = 0;
   QPointer<FocusRing> ring_;
   std::vector<Opened> opened_;
   std::vector<PushedFrom> pushedFrom_;

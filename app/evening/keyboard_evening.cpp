@@ -6,12 +6,17 @@
 #include "app/campaigns/hub/campaign_menu_vc.h"
 #include "app/campaigns/new_session/new_session_alert.h"
 #include "app/campaigns/play_times/vl_play_time_edit_alert.h"
+#include "app/campaigns/session/session_menu_vc.h"
 #include "app/compendium/list/custom_creator_table_vc.h"
 #include "app/evening/evening_driving.h"
 #include "app/evening/keyboard_driving.h"
 #include "app/shell/main_table_vc.h"
 #include "app/shell/news_vc.h"
+#include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
+#include "app/tracker/initiative_container_vc.h"
+#include "app/tracker/initiative_tracker_vc.h"
+#include "app/tracker/vl_initiative_cell.h"
 #include "app/ui/creator/creator_screen.h"
 #include "app/week/homebrew_week.h"
 #include "pages/vlo_page.h"
@@ -20,6 +25,7 @@
 #include "platform/store/sqlite_database.h"
 #include "platform/store/testing/store_walk.h"
 #include "platform/ui/bar_button_item.h"
+#include "platform/ui/button.h"
 #include "platform/ui/key_focus.h"
 #include "platform/ui/navigation_bar.h"
 #include "platform/ui/navigation_controller.h"
@@ -70,6 +76,7 @@ const EveningStep& homebrewStep(std::string_view name) {
 constexpr const char* kNews = "the news opens and closes";
 constexpr const char* kCampaign = "a campaign with three players and a play day";
 constexpr const char* kSession = "a session added";
+constexpr const char* kRound = "a round of the tracker with the party";
 constexpr const char* kMonster = "a monster with hit points, armor class, size and challenge rating";
 
 // What the homebrew week's monster is made of (its creator's questions and the answers).
@@ -277,14 +284,17 @@ void addSessionByKeys(EveningProgram& program) {
 }
 
 // What two evenings done alike still store differently: the moment a thing was made, and what the
-// program picks by chance for the user (a player's colour and icon, drawn from the source the
-// confetti draws from for as many frames as the user takes).
+// program picks or rolls by chance for the user (a player's colour and icon, the party's initiative),
+// drawn from the source the confetti draws from for as many frames as the user takes.
 struct UnsharedColumn {
   const char* table;
   const char* column;
 };
-constexpr UnsharedColumn kUnsharedColumns[] = {
-    {"Campaign", "createdDate"}, {"CampaignCharacter", "colorIndex"}, {"CampaignCharacter", "iconIndex"}};
+constexpr UnsharedColumn kUnsharedColumns[] = {{"Campaign", "createdDate"},
+                                               {"CampaignCharacter", "colorIndex"},
+                                               {"CampaignCharacter", "iconIndex"},
+                                               {"CDInitiativeParticipant", "colorIndex"},
+                                               {"CDInitiativeParticipant", "initiative"}};
 
 // The places in a row of `table` of the columns the two evenings cannot share.
 std::vector<std::size_t> unsharedPlaces(platform::store::SqliteDatabase& database, const std::string& table) {
@@ -301,6 +311,97 @@ std::vector<std::size_t> unsharedPlaces(platform::store::SqliteDatabase& databas
   return places;
 }
 
+constexpr const char* kSessionName = "Into the Mire";
+// The session screen's row of action buttons: the tracker's is the third.
+constexpr std::size_t kTrackerAction = 2;
+constexpr const char* kAddParty = "👥 Add Party";
+
+View& trackerButton(EveningProgram& program) {
+  auto& session = top<SessionMenuVC>(program, "the session screen");
+  program.window().layoutIfNeeded();
+  std::vector<platform::ui::Button*> buttons;
+  collect(*session.actionStack, buttons);
+  std::erase_if(buttons,
+                [](const platform::ui::Button* button) { return !platform::ui::input::isOnScreen(*button); });
+  std::ranges::sort(buttons, {}, [](const platform::ui::Button* button) {
+    return button->convertRect(button->bounds(), nullptr).minX();
+  });
+  if (buttons.size() <= kTrackerAction) fail("the session screen shows no tracker button");
+  return *buttons[kTrackerAction];
+}
+
+InitiativeContainerVC& tracker(EveningProgram& program) {
+  auto& container = top<InitiativeContainerVC>(program, "the initiative tracker");
+  if (!container.tableDelegate) fail("the tracker shows no list");
+  return container;
+}
+
+// The finished button of the tracker's first row: the participant whose turn it is.
+platform::ui::Button& finishedOfTheFirst(EveningProgram& program) {
+  program.window().layoutIfNeeded();
+  auto* cell = dynamic_cast<VLInitiativeCell*>(
+      tracker(program).tableDelegate->tableView()->cellForRow({.section = 0, .row = 0}));
+  if (cell == nullptr || cell->finished == nullptr) fail("the tracker shows no first row");
+  return *cell->finished;
+}
+
+std::shared_ptr<platform::ui::BarButtonItem> trackerMenu(EveningProgram& program) {
+  const auto items = tracker(program).navigationItem().rightBarButtonItems();
+  return items.empty() ? nullptr : items.front();
+}
+
+// Each of the party takes a turn, the first row's finished button pressed for each.
+void roundByMouse(EveningProgram& program) {
+  backHome(program);
+  tapText(program, kCampaignName);
+  tapText(program, kSessionName);
+  tapView(program, trackerButton(program));
+  tapBarItem(program, trackerMenu(program), "tracker menu");
+  tapText(program, kAddParty);
+  for (std::size_t turn = 0; turn < kPlayers.size(); ++turn)
+    tapView(program, finishedOfTheFirst(program));
+}
+
+void roundByKeys(EveningProgram& program) {
+  homeByKeys(program);
+  choose(program, kCampaignName);
+  choose(program, kSessionName);
+  tabTo(program, trackerButton(program), "the tracker's button");
+  key(program, Qt::Key_Space);
+  chooseFromBarMenu(program, barItem(navigation(program), trackerMenu(program), "tracker menu"),
+                    "the tracker menu", kAddParty);
+  // The list, its first row picked by Down, and that row's finished button by Tab.
+  for (std::size_t turn = 0; turn < kPlayers.size(); ++turn) {
+    tabTo(program, *tracker(program).tableDelegate->tableView(), "the tracker's list");
+    key(program, Qt::Key_Down);
+    tabTo(program, finishedOfTheFirst(program), "the finished button of the one whose turn it is");
+    key(program, Qt::Key_Space);
+  }
+}
+
+// The party is in the session's tracker, and each has had a turn.
+std::vector<std::string> checkRound() {
+  for (Campaign* campaign : CoreDataManager::fetchCampaigns()) {
+    if (campaign->userDefinedName() != kCampaignName) continue;
+    for (Session* session : CoreDataManager::getSessions(*campaign)) {
+      if (session->num() != 1) continue;
+      std::vector<std::string> names;
+      for (const CDInitiativeParticipant* row : session->initiativeParticipants())
+        names.push_back(row->name().value_or(""));
+      std::ranges::sort(names);
+      std::vector<std::string> party(kPlayers.begin(), kPlayers.end());
+      std::ranges::sort(party);
+      if (names != party) return {"the tracker does not hold the party alone"};
+      const auto done =
+          std::ranges::count_if(session->initiativeParticipants(),
+                                [](const CDInitiativeParticipant* row) { return !row->state(); });
+      if (done != std::ssize(party)) return {std::to_string(done) + " of the party have had their turn"};
+      return {};
+    }
+  }
+  return {"there is no session 1 for the tracker"};
+}
+
 } // namespace
 
 const std::vector<EveningStep>& keyboardEveningSteps() {
@@ -309,6 +410,7 @@ const std::vector<EveningStep>& keyboardEveningSteps() {
       {kMonster, makeMonsterByKeys, homebrewStep(kMonster).check},
       {kCampaign, createCampaignByKeys, firstEveningStep(kCampaign).check},
       {kSession, addSessionByKeys, firstEveningStep(kSession).check},
+      {kRound, roundByKeys, checkRound},
   };
   return steps;
 }
@@ -319,6 +421,7 @@ const std::vector<EveningStep>& mouseEveningTwinSteps() {
       homebrewStep(kMonster),
       fromHome(firstEveningStep(kCampaign)),
       firstEveningStep(kSession),
+      {kRound, roundByMouse, checkRound},
   };
   return steps;
 }

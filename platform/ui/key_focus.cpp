@@ -165,6 +165,7 @@ public:
     if (focused_ != &stop) {
       row_.reset();
       component_ = 0;
+      rowHome_ = {};
     }
     focused_ = &stop;
     showRing();
@@ -242,10 +243,52 @@ private:
   View* focusedOnTop(View& window) const {
     if (!focused_) return nullptr;
     const std::vector<View*> stops = KeyViewLoop::stops(window);
-    return std::ranges::find(stops, focused_.data()) != stops.end() ? focused_.data() : nullptr;
+    const std::vector<View*> controls = rowControls();
+    const bool inRow = rowHome_.list && std::ranges::find(stops, rowHome_.list.data()) != stops.end() &&
+                       std::ranges::find(controls, focused_.data()) != controls.end();
+    return inRow || std::ranges::find(stops, focused_.data()) != stops.end() ? focused_.data() : nullptr;
+  }
+
+  // The controls in the row the arrows picked of a focused list (a row's buttons), in reading order.
+  std::vector<View*> rowControls() const {
+    View* cell = rowHome_.list ? cellOf(*rowHome_.list, rowHome_.row) : nullptr;
+    return cell != nullptr ? KeyViewLoop::stopsUnder(*cell) : std::vector<View*>{};
+  }
+
+  // Tab from a list whose row the arrows picked goes through the row's controls before it leaves the
+  // list; Shift+Tab from the first goes back to the row. False when the focus is not there.
+  bool tabInRow(bool forward) {
+    if (focused_ && isListOrGrid(*focused_) && row_) rowHome_ = {focused_, *row_};
+    const std::vector<View*> controls = rowControls();
+    if (controls.empty() || !focused_) return false;
+    const auto at = std::ranges::find(controls, focused_.data());
+    if (focused_ == rowHome_.list) {
+      if (!forward) return false;
+      focusInRow(*controls.front());
+      return true;
+    }
+    if (at == controls.end()) return false;
+    const std::ptrdiff_t next = std::distance(controls.begin(), at) + (forward ? 1 : -1);
+    if (next >= 0 && next < std::ssize(controls)) {
+      focusInRow(*controls[static_cast<std::size_t>(next)]);
+      return true;
+    }
+    // Out of the row: back onto the list, at its row, and on from there forward.
+    const RowHome home = rowHome_;
+    focus(*home.list);
+    row_ = home.row;
+    showRing();
+    return !forward;
+  }
+
+  void focusInRow(View& control) {
+    const RowHome home = rowHome_;
+    focus(control);
+    rowHome_ = home;
   }
 
   bool tab(Window& window, bool forward) {
+    if (tabInRow(forward)) return true;
     const std::vector<View*> stops = KeyViewLoop::stops(window);
     if (stops.empty()) return true;
     const auto count = static_cast<std::ptrdiff_t>(stops.size());
@@ -425,6 +468,12 @@ private:
     QPointer<View> opener;
   };
 
+  // The list and row whose controls the focus is in.
+  struct RowHome {
+    QPointer<View> list;
+    IndexPath row;
+  };
+
   // A screen that pushed another while the ring showed, and what had the focus on it.
   struct PushedFrom {
     QPointer<View> screen;
@@ -440,6 +489,7 @@ private:
   QPointer<FocusRing> ring_;
   std::vector<Opened> opened_;
   std::vector<PushedFrom> pushedFrom_;
+  RowHome rowHome_;
 };
 
 } // namespace

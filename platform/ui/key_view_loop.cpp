@@ -143,6 +143,14 @@ std::vector<View*> KeyViewLoop::stops(View& inWindow) {
   return found;
 }
 
+std::vector<View*> KeyViewLoop::stopsUnder(View& view) {
+  std::vector<View*> found;
+  for (View* subview : view.subviews())
+    collectStops(*subview, found);
+  std::stable_sort(found.begin(), found.end(), readsBefore);
+  return found;
+}
+
 View* KeyViewLoop::next(View& from, bool forward) {
   std::vector<View*> inputs = stops(from);
   // An input made to edit while hidden still has a place to move on from.

@@ -8,6 +8,8 @@
 #include "app/campaigns/play_times/vl_play_time_edit_alert.h"
 #include "app/campaigns/session/session_menu_vc.h"
 #include "app/compendium/list/custom_creator_table_vc.h"
+#include "app/dm_screens/dm_screen_main_collection_vc.h"
+#include "app/dm_screens/tiles/ndm_screen_info_table_alert.h"
 #include "app/evening/evening_driving.h"
 #include "app/evening/keyboard_driving.h"
 #include "app/shell/main_table_vc.h"
@@ -77,6 +79,7 @@ constexpr const char* kNews = "the news opens and closes";
 constexpr const char* kCampaign = "a campaign with three players and a play day";
 constexpr const char* kSession = "a session added";
 constexpr const char* kRound = "a round of the tracker with the party";
+constexpr const char* kTiles = "the DM screen's reference and roll tiles opened";
 constexpr const char* kMonster = "a monster with hit points, armor class, size and challenge rating";
 
 // What the homebrew week's monster is made of (its creator's questions and the answers).
@@ -402,6 +405,23 @@ std::vector<std::string> checkRound() {
   return {"there is no session 1 for the tracker"};
 }
 
+// The DM screen searched by Ctrl+F for the roll table, its tile opened and rolled.
+void rollTileByKeys(EveningProgram& program) {
+  homeByKeys(program);
+  chooseFromBarMenu(program, barItem(navigation(program), program.home().menuButton, "main menu"),
+                    "the main menu", "🗺 Screen");
+  (void)top<DMScreenMainCollectionVC>(program, "the DM screen");
+  key(program, Qt::Key_F, Qt::ControlModifier);
+  // Typed in lower case, so that the search field does not show the tile's own text.
+  typeText(program, "something happens!");
+  choose(program, "Something Happens!");
+  auto& table = lastShown<NDMScreenInfoTableAlert>(program, "the roll table");
+  tabTo(program, *table.view->rollButton, "the roll table's roll button");
+  key(program, Qt::Key_Space);
+  expectShown(program, "Roll!");
+  key(program, Qt::Key_Escape);
+}
+
 } // namespace
 
 const std::vector<EveningStep>& keyboardEveningSteps() {
@@ -411,6 +431,7 @@ const std::vector<EveningStep>& keyboardEveningSteps() {
       {kCampaign, createCampaignByKeys, firstEveningStep(kCampaign).check},
       {kSession, addSessionByKeys, firstEveningStep(kSession).check},
       {kRound, roundByKeys, checkRound},
+      {kTiles, rollTileByKeys, firstEveningStep(kTiles).check},
   };
   return steps;
 }
@@ -422,6 +443,7 @@ const std::vector<EveningStep>& mouseEveningTwinSteps() {
       fromHome(firstEveningStep(kCampaign)),
       firstEveningStep(kSession),
       {kRound, roundByMouse, checkRound},
+      firstEveningStep(kTiles),
   };
   return steps;
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/key_view_loop.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/testing/view_finder.h"
+#include "platform/ui/text_input_session.h"
 #include "platform/ui/window.h"
 
 #include <QWindow>
@@ -65,10 +66,23 @@ std::string stopsOnScreen(EveningProgram& program) {
 void tabTo(EveningProgram& program, View& target, const std::string& what, bool forward) {
   for (std::size_t tab = 0; tab <= stopCount(program); ++tab) {
     if (KeyFocus::focused() == &target && KeyFocus::showsRing()) return;
+    std::fprintf(stderr, "DBG tab %zu focused %p %s target %p ring %d\n", tab, (void*)KeyFocus::focused(), KeyFocus::focused() ? describe(*KeyFocus::focused()).c_str() : "-", (void*)&target, KeyFocus::showsRing());
     key(program, forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
   }
   if (KeyFocus::focused() == &target) return;
-  fail("Tab does not reach " + what + "; it reaches " + stopsOnScreen(program));
+  fail("Tab does not reach " + what + "; it reaches " + stopsOnScreen(program) + "; the ring is on " +
+       (KeyFocus::focused() != nullptr ? describe(*KeyFocus::focused()) : std::string("nothing")) +
+       (platform::ui::TextInputSession::current() != nullptr ? ", which edits" : ""));
+}
+
+void tabToWhatATapReaches(EveningProgram& program, View& view, const std::string& what) {
+  program.window().layoutIfNeeded();
+  const std::vector<View*> stops = platform::ui::KeyViewLoop::stops(program.window());
+  View* hit = program.window().hitTest(view.convertPoint(view.bounds().center(), nullptr));
+  while (hit != nullptr && std::ranges::find(stops, hit) == stops.end())
+    hit = hit->superview();
+  if (hit == nullptr) fail("no control takes a tap on " + what + "; Tab reaches " + stopsOnScreen(program));
+  tabTo(program, *hit, what);
 }
 
 void tabToText(EveningProgram& program, std::string_view text) {

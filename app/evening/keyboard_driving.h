@@ -23,6 +23,8 @@ namespace velmora::evening {
 void key(EveningProgram& program, int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 /// Tab (Shift+Tab when `forward` is false) until the ring is round `target`.
 void tabTo(EveningProgram& program, platform::ui::View& target, const std::string& what, bool forward = true);
+/// Tab until the ring is round the control a tap on `view`'s middle reaches (a cover laid over it).
+void tabToWhatATapReaches(EveningProgram& program, platform::ui::View& view, const std::string& what);
 /// Tab until the ring is round a control that shows `text`.
 void tabToText(EveningProgram& program, std::string_view text);
 /// With the ring on a list, Down until it is on the row that shows `text`.

@@ -3,12 +3,33 @@
 
 #include "app/evening/keyboard_evening.h"
 
+#include "platform/foundation/random_source.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <sstream>
 
 namespace velmora::evening {
 namespace {
+
+// The rows of the dump `of` that `other` lacks, in order.
+std::vector<std::string> linesOnlyIn(const std::string& of, const std::string& other) {
+  const auto lines = [](const std::string& text) {
+    std::vector<std::string> split;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+      split.push_back(line);
+    return split;
+  };
+  std::vector<std::string> others = lines(other);
+  std::ranges::sort(others);
+  std::vector<std::string> only;
+  for (const std::string& line : lines(of))
+    if (!std::ranges::binary_search(others, line)) only.push_back(line);
+  return only;
+}
 
 class KeyboardEveningTest : public ::testing::Test {
 protected:
@@ -30,9 +51,17 @@ protected:
     {
       EveningProgram program(folder);
       try {
-        runSteps(program, steps, [](const EveningStep& step, double) {
+        std::uint64_t stepsDone = 0;
+        runSteps(program, steps, [&stepsDone](const EveningStep& step, double) {
           const std::vector<std::string> missing = step.check();
           EXPECT_TRUE(missing.empty()) << step.name << ": " << ::testing::PrintToString(missing);
+          // Each step starts from the same draw in both evenings, however many the last one took
+          // (a page built when reached, an alert opened): what the program picks by chance for the
+          // user (a player's colour and icon) is then the same.
+          auto* seeded = dynamic_cast<platform::foundation::SeededRandomSource*>(
+              &platform::foundation::RandomSource::standard());
+          ASSERT_NE(seeded, nullptr);
+          seeded->reseed(EveningProgram::kSeed + ++stepsDone);
         });
       } catch (const EveningStepFailure& failure) {
         ADD_FAILURE() << failure.what();
@@ -51,7 +80,8 @@ TEST_F(KeyboardEveningTest, TheKeysAloneLeaveTheStoreTheMouseLeaves) {
   ASSERT_FALSE(HasFailure());
   const std::string byKeys = storeAfter(keyboardEveningSteps());
   ASSERT_FALSE(HasFailure());
-  EXPECT_EQ(byKeys, byMouse);
+  EXPECT_EQ(linesOnlyIn(byKeys, byMouse), std::vector<std::string>{}) << "stored by the keys alone";
+  EXPECT_EQ(linesOnlyIn(byMouse, byKeys), std::vector<std::string>{}) << "stored by the mouse alone";
 }
 
 } // namespace

@@ -38,6 +38,8 @@ class SeededRandomSource final : public RandomSource {
 public:
   explicit SeededRandomSource(std::uint64_t seed) : state_(seed) {}
   std::uint64_t nextBits() override;
+  /// Draws from now on as a source made with `seed` would, for the views that hold this one.
+  void reseed(std::uint64_t seed) { state_ = seed; }
 
 private:
   std::uint64_t state_;

@@ -162,7 +162,11 @@ public:
   bool showsRing() const { return ring_ && ring_->superview() != nullptr && !ring_->isHidden(); }
 
   void focus(View& stop) {
-    if (focused_ != &stop) row_.reset();
+    if (focused_ != &stop) {
+      row_.reset();
+      component_ = 0;
+      rowHome_ = {};
+    }
     focused_ = &stop;
     showRing();
   }
@@ -246,10 +250,52 @@ private:
   View* focusedOnTop(View& window) const {
     if (!focused_) return nullptr;
     const std::vector<View*> stops = KeyViewLoop::stops(window);
-    return std::ranges::find(stops, focused_.data()) != stops.end() ? focused_.data() : nullptr;
+    const std::vector<View*> controls = rowControls();
+    const bool inRow = rowHome_.list && std::ranges::find(stops, rowHome_.list.data()) != stops.end() &&
+                       std::ranges::find(controls, focused_.data()) != controls.end();
+    return inRow || std::ranges::find(stops, focused_.data()) != stops.end() ? focused_.data() : nullptr;
+  }
+
+  // The controls in the row the arrows picked of a focused list (a row's buttons), in reading order.
+  std::vector<View*> rowControls() const {
+    View* cell = rowHome_.list ? cellOf(*rowHome_.list, rowHome_.row) : nullptr;
+    return cell != nullptr ? KeyViewLoop::stopsUnder(*cell) : std::vector<View*>{};
+  }
+
+  // Tab from a list whose row the arrows picked goes through the row's controls before it leaves the
+  // list; Shift+Tab from the first goes back to the row. False when the focus is not there.
+  bool tabInRow(bool forward) {
+    if (focused_ && isListOrGrid(*focused_) && row_) rowHome_ = {focused_, *row_};
+    const std::vector<View*> controls = rowControls();
+    if (controls.empty() || !focused_) return false;
+    const auto at = std::ranges::find(controls, focused_.data());
+    if (focused_ == rowHome_.list) {
+      if (!forward) return false;
+      focusInRow(*controls.front());
+      return true;
+    }
+    if (at == controls.end()) return false;
+    const std::ptrdiff_t next = std::distance(controls.begin(), at) + (forward ? 1 : -1);
+    if (next >= 0 && next < std::ssize(controls)) {
+      focusInRow(*controls[static_cast<std::size_t>(next)]);
+      return true;
+    }
+    // Out of the row: back onto the list, at its row, and on from there forward.
+    const RowHome home = rowHome_;
+    focus(*home.list);
+    row_ = home.row;
+    showRing();
+    return !forward;
+  }
+
+  void focusInRow(View& control) {
+    const RowHome home = rowHome_;
+    focus(control);
+    rowHome_ = home;
   }
 
   bool tab(Window& window, bool forward) {
+    if (tabInRow(forward)) return true;
     const std::vector<View*> stops = KeyViewLoop::stops(window);
     if (stops.empty()) return true;
     const auto count = static_cast<std::ptrdiff_t>(stops.size());
@@ -351,16 +397,32 @@ private:
                                          bounds.midY()});
       return true;
     }
-    if (auto* picker = dynamic_cast<PickerView*>(stop);
-        picker != nullptr && picker->numberOfComponents() > 0) {
-      const std::int64_t row =
-          std::clamp<std::int64_t>(picker->selectedRowInComponent(0) + (isForward(arrow) ? 1 : -1), 0,
-                                   picker->numberOfRowsInComponent(0) - 1);
-      picker->selectRow(row, 0, true);
-      if (picker->delegate() != nullptr) picker->delegate()->didSelectRow(*picker, row, 0);
+    if (auto* picker = dynamic_cast<PickerView*>(stop); picker != nullptr && picker->numberOfComponents() > 0)
+      return turnWheel(*picker, arrow);
+    return false;
+  }
+
+  // Up and Down turn the wheel the arrows are on by a row; Left and Right go to the wheel beside it
+  // (one that turns: a ":" between the hours and the minutes is passed over), or turn a picker of one.
+  bool turnWheel(PickerView& picker, Arrow arrow) {
+    const std::int64_t wheels = picker.numberOfComponents();
+    const bool across = arrow == Arrow::left || arrow == Arrow::right;
+    component_ = std::clamp<std::int64_t>(component_, 0, wheels - 1);
+    if (across && wheels > 1) {
+      for (std::int64_t next = component_ + (isForward(arrow) ? 1 : -1); next >= 0 && next < wheels;
+           next += isForward(arrow) ? 1 : -1)
+        if (picker.numberOfRowsInComponent(next) > 1) {
+          component_ = next;
+          break;
+        }
       return true;
     }
-    return false;
+    const std::int64_t row =
+        std::clamp<std::int64_t>(picker.selectedRowInComponent(component_) + (isForward(arrow) ? 1 : -1), 0,
+                                 picker.numberOfRowsInComponent(component_) - 1);
+    picker.selectRow(row, component_, true);
+    if (picker.delegate() != nullptr) picker.delegate()->didSelectRow(picker, row, component_);
+    return true;
   }
 
   static bool stepSegment(SegmentedControl& segments, Arrow arrow) {
@@ -417,6 +479,12 @@ private:
     QPointer<View> opener;
   };
 
+  // The list and row whose controls the focus is in.
+  struct RowHome {
+    QPointer<View> list;
+    IndexPath row;
+  };
+
   // A screen that pushed another while the ring showed, and what had the focus on it.
   struct PushedFrom {
     QPointer<View> screen;
@@ -427,9 +495,12 @@ private:
   QPointer<QCoreApplication> watched_;
   QPointer<View> focused_;
   std::optional<IndexPath> row_;
+  // The wheel of a focused picker that Up and Down turn.
+  std::int64_t component_ = 0;
   QPointer<FocusRing> ring_;
   std::vector<Opened> opened_;
   std::vector<PushedFrom> pushedFrom_;
+  RowHome rowHome_;
 };
 
 } // namespace

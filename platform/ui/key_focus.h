@@ -3,13 +3,14 @@
 // The keyboard's focus on the controls of a window, for a desktop user without the mouse: Tab and
 // Shift+Tab move it through the stops of what is on top (KeyViewLoop), Space and Return press the
 // focused control as a tap does, through the window's touch path; the arrows move the selection in
-// a list, a grid, a picker wheel, a segmented control, a slider and a page control; Page Up, Page
-// Down, Home and End scroll a list; Ctrl+F edits the screen's search field. A ring in the control's
-// tint marks the focus once a key moved it, until the pointer presses. A modal that a key opens
-// takes the focus to its first stop and, once it leaves, gives it back to the control that opened
-// it. A screen pushed while the ring shows takes the focus to its first control, and the screen it
-// was pushed from, shown again, gives it back to the row or button that had it. Keys go to a text input first
-// while one edits: Return and Tab keep their meaning there.
+// a list, a grid, a picker's wheels (Left and Right go from wheel to wheel), a segmented control, a
+// slider and a page control; Page Up, Page Down, Home and End scroll a list; Ctrl+F edits the
+// screen's search field. A ring in the control's tint marks the focus once a key moved it, until
+// the pointer presses. A modal that a key opens takes the focus to its first stop and, once it
+// leaves, gives it back to the control that opened it. A screen pushed while the ring shows takes
+// the focus to its first control, and the screen it was pushed from, shown again, gives it back to
+// the row or button that had it. Keys go to a text input first while one edits: Return and Tab keep
+// their meaning there.
 
 #include <optional>
 

@@ -67,6 +67,8 @@ void collectStops(View& view, std::vector<View*>& stops,
                   const std::optional<graphics::Rect>& page = std::nullopt) {
   if (view.isHidden() || view.alpha() <= 0 || !view.isUserInteractionEnabled() || view.isLeaving()) return;
   if (page && !overlap(*page, view.convertRect(view.bounds(), nullptr))) return;
+  // The keyboard's panel belongs to the editing and goes with it: Tab leaves it for the screen.
+  if (&view == TextInputSession::currentPanel()) return;
   if (isOneStop(view)) {
     std::vector<View*> inputs;
     if (isList(view)) collectInputs(view, inputs);
@@ -137,6 +139,14 @@ std::vector<View*> KeyViewLoop::stops(View& inWindow) {
   std::vector<View*> found;
   // A modal or a presented screen covers what is under it: its controls are out of reach.
   collectStops(onTop(inWindow), found);
+  std::stable_sort(found.begin(), found.end(), readsBefore);
+  return found;
+}
+
+std::vector<View*> KeyViewLoop::stopsUnder(View& view) {
+  std::vector<View*> found;
+  for (View* subview : view.subviews())
+    collectStops(*subview, found);
   std::stable_sort(found.begin(), found.end(), readsBefore);
   return found;
 }

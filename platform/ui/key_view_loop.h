@@ -23,6 +23,8 @@ public:
   static View& onTop(View& inWindow);
   /// The stops of what is on top of `inWindow`'s window, in reading order.
   static std::vector<View*> stops(View& inWindow);
+  /// The stops under `view` (a list's row, with its buttons), in reading order.
+  static std::vector<View*> stopsUnder(View& view);
   /// The stop after `from` (before it when `forward` is false) in `from`'s window; null when
   /// there is no other.
   static View* next(View& from, bool forward);

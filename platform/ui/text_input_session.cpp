@@ -157,6 +157,10 @@ View* TextInputSession::current() {
   return currentInput();
 }
 
+View* TextInputSession::currentPanel() {
+  return currentInput() && currentSession() != nullptr ? currentSession()->panel() : nullptr;
+}
+
 bool TextInputSession::endCurrent(bool force) {
   TextInputSession* session = currentSession();
   return !session || session->end(force);

@@ -91,6 +91,8 @@ public:
 
   /// The input editing now, if any.
   static View* current();
+  /// The panel of the input editing now; null when none shows.
+  static View* currentPanel();
   /// Ends the current editing, if any (`force` does not ask the delegate); true when nothing is
   /// editing afterwards.
   static bool endCurrent(bool force);

@@ -13,6 +13,7 @@
 #include "platform/ui/operation.h"
 #include "platform/ui/picker_view.h"
 #include "platform/ui/presentation.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/text_input_session.h"
@@ -52,24 +53,36 @@ bool isWorkedWith(const View& view) {
          isOneStop(view);
 }
 
-// The stops under `view`, depth first. A control's own parts are part of it; a view that only takes
-// a tap of its own (a card's face) is a stop, and so are the controls inside it. A list whose rows
-// hold text inputs (a sheet's form) gives its inputs.
-void collectStops(View& view, std::vector<View*>& stops) {
+bool clipsWhatItHolds(const View& view) {
+  return view.clipsToBounds() || dynamic_cast<const ScrollView*>(&view) != nullptr;
+}
+
+// The stops under `view`, depth first, within `sight` (the part of the window its clipping
+// superviews show: a paged form's other pages lie beyond it). A control's own parts are part of it;
+// a view that only takes a tap of its own (a card's face) is a stop, and so are the controls inside
+// it. A list whose rows hold text inputs (a sheet's form) gives its inputs.
+void collectStops(View& view, graphics::Rect sight, std::vector<View*>& stops) {
   if (view.isHidden() || view.alpha() <= 0 || !view.isUserInteractionEnabled() || view.isLeaving()) return;
+  const QRectF area = view.convertRect(view.bounds(), nullptr).toQt();
+  const bool inSight = area.intersects(sight.toQt());
+  if (clipsWhatItHolds(view)) {
+    if (!inSight) return;
+    sight = graphics::Rect::fromQt(area.intersected(sight.toQt()));
+  }
   if (isOneStop(view)) {
+    if (!inSight) return;
     std::vector<View*> inputs;
     if (isList(view)) collectInputs(view, inputs);
     if (inputs.empty()) inputs.push_back(&view);
     stops.insert(stops.end(), inputs.begin(), inputs.end());
     return;
   }
-  if (isControl(view)) {
+  if (isControl(view) && inSight) {
     stops.push_back(&view);
     if (dynamic_cast<const Control*>(&view) != nullptr) return;
   }
   for (View* subview : view.subviews())
-    collectStops(*subview, stops);
+    collectStops(*subview, sight, stops);
 }
 
 } // namespace
@@ -122,7 +135,7 @@ bool KeyViewLoop::beginEditing(View& view) {
 std::vector<View*> KeyViewLoop::stops(View& inWindow) {
   std::vector<View*> found;
   // A modal or a presented screen covers what is under it: its controls are out of reach.
-  collectStops(onTop(inWindow), found);
+  collectStops(onTop(inWindow), inWindow.rootView()->bounds(), found);
   std::stable_sort(found.begin(), found.end(), readsBefore);
   return found;
 }

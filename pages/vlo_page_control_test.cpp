@@ -10,10 +10,10 @@
 
 #include "pages/vlo_page_control_delegate.h"
 #include "pages/vlo_thumb_slider.h"
-#include "platform/ui/key_focus.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/ui/button.h"
 #include "platform/ui/font_library.h"
+#include "platform/ui/key_focus.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/layout_engine.h"

@@ -19,7 +19,7 @@ TEST_P(Tour, EveryScreenStateIsReachable) {
   const velmora::testing::ScopedStore store;
   const velmora::TourReport report = velmora::runTour(std::nullopt, GetParam());
   EXPECT_TRUE(report.unreachable.empty()) << ::testing::PrintToString(report.unreachable);
-  EXPECT_EQ(report.visited.size(), 245U);
+  EXPECT_EQ(report.visited.size(), 249U);
   ASSERT_FALSE(report.visited.empty());
   EXPECT_EQ(report.visited.front(), GetParam() + "-home");
   EXPECT_EQ(report.visited.back(), GetParam() + "-roll-table-editor");

@@ -81,7 +81,9 @@ std::unique_ptr<View> VLOPageControl::nib(const NibOwner& owner) {
   control->totalPages = &total;
   control->lastButton = &last;
   control->thumbTracker = &tracker;
-  // The covers over the slider do its work, and a screen reader reads them in its place.
+  // The covers over the slider do its work: a tap or a key reaches them, never the slider, and a
+  // screen reader reads them in its place.
+  slider.setUserInteractionEnabled(false);
   const auto button = static_cast<platform::ui::AccessibleTraits>(platform::ui::AccessibleTrait::button);
   platform::ui::setAccessibility(slider, {.hidden = true});
   platform::ui::setAccessibility(total, {.hidden = true});

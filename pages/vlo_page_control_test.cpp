@@ -5,15 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QWindow>
+#include <QtTest/qtestkeyboard.h>
+
 #include "pages/vlo_page_control_delegate.h"
 #include "pages/vlo_thumb_slider.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/ui/button.h"
 #include "platform/ui/font_library.h"
+#include "platform/ui/key_focus.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/layout_engine.h"
 #include "platform/ui/stack_view.h"
+#include "platform/ui/testing/screen_test_fixture.h"
 
 namespace vlo {
 namespace {
@@ -160,6 +165,34 @@ TEST(VLOPageControlTest, CoversReportToTheDelegate) {
   control.thumbTracker->sendActions(ControlEvent::touchUpInside);
   control.lastButton->sendActions(ControlEvent::touchUpInside);
   EXPECT_EQ(delegate.calls, (std::vector<std::string>{"left", "right", "thumb", "total"}));
+}
+
+class PageControlKeysTest : public platform::ui::testing::ScreenTest {};
+
+// From the keyboard, Tab reaches the covers a tap reaches, never the slider under them, whose arrows
+// moved its thumb and turned no page; Space on the right cover turns to the next page.
+TEST_F(PageControlKeysTest, TabReachesTheCoversAndSpaceTurnsThePage) {
+  auto& control = root().view()->add<VLOPageControl>(Rect(0, 700, 390, 44));
+  RecordingControlDelegate delegate;
+  control.delegate = &delegate;
+  control.setPercentage(0);
+  settle();
+  QWindow* keys = window().nativeWindow().windowHandle();
+  std::vector<platform::ui::View*> reached;
+  for (int tab = 0; tab < 4; ++tab) {
+    QTest::keyClick(keys, Qt::Key_Tab);
+    settle(0.3);
+    reached.push_back(platform::ui::KeyFocus::focused());
+  }
+  EXPECT_EQ(std::ranges::count(reached, control.slider), 0);
+  ASSERT_NE(std::ranges::find(reached, control.rightButton), reached.end());
+  for (int tab = 0; tab < 8 && platform::ui::KeyFocus::focused() != control.rightButton; ++tab) {
+    QTest::keyClick(keys, Qt::Key_Tab);
+    settle(0.3);
+  }
+  QTest::keyClick(keys, Qt::Key_Space);
+  settle(0.3);
+  EXPECT_EQ(delegate.calls, std::vector<std::string>{"right"});
 }
 
 } // namespace

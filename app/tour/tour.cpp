@@ -47,6 +47,7 @@
 #include "app/tour/character_editor_tour_stops.h"
 #include "app/tour/creation_tour_stops.h"
 #include "app/tour/feature_creator_tour_stops.h"
+#include "app/tour/focus_tour_stops.h"
 #include "app/tour/import_tour_stops.h"
 #include "app/tour/library_tour_stops.h"
 #include "app/tour/subclass_creator_tour_stops.h"
@@ -83,6 +84,7 @@
 #include "platform/ui/bar_button_item.h"
 #include "platform/ui/button.h"
 #include "platform/ui/device.h"
+#include "platform/ui/focus_ring.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/state_restoration.h"
 #include "platform/ui/storyboard.h"
@@ -133,6 +135,9 @@ struct Stop {
   // The stop's own picture, where the window's does not hold what the user sees (a desktop
   // dialog); none means that the stop did not reach it.
   std::function<std::optional<QImage>()> picture = nullptr;
+  // The keys pressed then, as the keyboard hands them to the window; false when they did not
+  // bring the focus where the stop shows it.
+  std::function<bool(platform::ui::Window&, platform::ui::input::VirtualTime&)> thenKeys = nullptr;
 };
 
 bool press(const std::shared_ptr<platform::ui::BarButtonItem>& item) {
@@ -1032,6 +1037,15 @@ void filterCompendiumToSpells(CustomCreatorTableVC& list, bool spellsOnly) {
                                               .forward = true});
 }
 
+// The compendium's list, its own items and every kind shown.
+bool openWholeCompendium(MainTableVC& home) {
+  CustomCreatorTableVC* list = openCompendium(home);
+  if (list == nullptr) return false;
+  list->setViewingFolders(false, false);
+  filterCompendiumToSpells(*list, false);
+  return true;
+}
+
 bool openCompendiumSearching(MainTableVC& home, const std::string& term) {
   CustomCreatorTableVC* list = openCompendium(home);
   if (list == nullptr) return false;
@@ -1211,16 +1225,7 @@ const std::vector<Stop>& stops() {
       {"dm-screen-user-tile", openUserDMScreenTile, "Every player rolls their own dice in the open."},
       // The compendium list in each of its display modes; the filter stop comes last of them and
       // the first undoes it.
-      {"compendium",
-       [](MainTableVC& home) {
-         CustomCreatorTableVC* list = openCompendium(home);
-         if (list != nullptr) {
-           list->setViewingFolders(false, false);
-           filterCompendiumToSpells(*list, false);
-         }
-         return list != nullptr;
-       },
-       "CREATE NONE"},
+      {"compendium", openWholeCompendium, "CREATE NONE"},
       {"compendium-search", [](MainTableVC& home) { return openCompendiumSearching(home, "fireball"); },
        "Fireball"},
       {"compendium-empty", [](MainTableVC& home) { return openCompendiumSearching(home, "qqqzzz"); },
@@ -1921,6 +1926,14 @@ const std::vector<Stop>& stops() {
       {"import-reading", openImportReading, "Reading 1 of 2...", nullptr, 3.0},
       {"export-share-dialog", openExportShareDialog, "Tavern Rumours", nullptr, kSettle,
        exportShareDialogPicture},
+      // The keyboard's ring, on a screen of each kind.
+      {"focus-button", [](MainTableVC&) { return true; }, "The Sunless Road", nullptr, kSettle, nullptr,
+       focusFirstControl},
+      {"focus-list-row", openWholeCompendium, "CREATE NONE", nullptr, kSettle, nullptr, focusListRow},
+      {"focus-alert-button", [](MainTableVC&) { return true; }, "Where would you like to go?", nullptr,
+       kSettle, nullptr, focusIntoAlert},
+      {"focus-form-field", [](MainTableVC& home) { return press(home.addButton); },
+       "What is the name of your campaign?", "📚 Campaign", kSettle, nullptr, focusFormField},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},
@@ -1947,6 +1960,9 @@ void visit(const std::string& prefix, const std::optional<std::filesystem::path>
   for (const Stop& stop : stops()) {
     const std::string name = prefix + stop.name;
     closeAlerts(*window, clock);
+    // The ring a stop's keys left goes before the next stop, as a click puts it away.
+    for (platform::ui::FocusRing* ring : platform::ui::subviewsOf<platform::ui::FocusRing>(*window))
+      ring->setHidden(true);
     // A sheet a stop presented goes before the next stop.
     if (auto* navigation = home->navigationController(); navigation && navigation->presentedViewController())
       navigation->dismiss(false);
@@ -1967,6 +1983,10 @@ void visit(const std::string& prefix, const std::optional<std::filesystem::path>
       platform::ui::input::tap(*next);
       clock.advance(kSettle);
       window->layoutIfNeeded();
+    }
+    if (stop.thenKeys && !stop.thenKeys(*window, clock)) {
+      report.unreachable.push_back(name + ": the keys did not bring the focus there");
+      continue;
     }
     if (!platform::ui::input::findViewWithText(*window, stop.shows)) {
       report.unreachable.push_back(name + ": \"" + stop.shows + "\" is not shown");

@@ -22,7 +22,7 @@ TEST_P(Tour, EveryScreenStateIsReachableAndReadAloud) {
   EXPECT_TRUE(report.unreachable.empty()) << ::testing::PrintToString(report.unreachable);
   for (const std::string& offender : report.unreadable)
     ADD_FAILURE() << "unreadable: " << offender;
-  EXPECT_EQ(report.visited.size(), 245U);
+  EXPECT_EQ(report.visited.size(), 249U);
   ASSERT_FALSE(report.visited.empty());
   EXPECT_EQ(report.visited.front(), GetParam() + "-home");
   EXPECT_EQ(report.visited.back(), GetParam() + "-roll-table-editor");

@@ -111,7 +111,8 @@ TEST_F(NameDescriptionAlert, ABlankNameIsRefusedAndWhatWasTypedStays) {
 // On the desktop, whose keyboard takes no room, the sheet stays where it rests, on a notched phone
 // too, while its fields edit: clicked into and typed into key by key, one after the other.
 TEST_F(NameDescriptionAlert, TheSheetStaysInPlaceWhileItsFieldsEditOnTheDesktop) {
-  for (const auto size : {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
+  for (const auto size :
+       {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
     SCOPED_TRACE(size == platform::ui::testing::ScreenSize::phone ? "phone" : "tablet");
     openWindow(size);
     const platform::ui::testing::DesktopProgram desktop(window());

@@ -212,7 +212,8 @@ TEST_F(CampaignHubTest, TheSecondClickOfADoubleClickReachesNothingOfTheScreenIts
     ASSERT_NE(session, nullptr) << "the session did not open";
     platform::ui::View* notes = find("Notes");
     ASSERT_NE(notes, nullptr);
-    const platform::graphics::Rect notesRow = notes->superview()->convertRect(notes->superview()->bounds(), nullptr);
+    const platform::graphics::Rect notesRow =
+        notes->superview()->convertRect(notes->superview()->bounds(), nullptr);
     ASSERT_TRUE(notesRow.contains(spot)) << "the spot no longer lies on Notes";
     EXPECT_TRUE(std::ranges::none_of(session->isExpanded, [](bool open) { return open; }));
     tapRepeatedly(window(), spot, 1, 0);

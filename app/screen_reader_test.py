@@ -1,13 +1,17 @@
 """Reads and drives the program (argv[1]) as a screen reader does, through the AT-SPI bus alone:
 the welcome screen's title and close button by name, the close button pressed by its action, the
-Campaigns screen's buttons by name, and a campaign created through actions and typed text only."""
+Campaigns screen's buttons by name, and a campaign created through actions and typed text only. On
+the way it hears, as a reader's event listeners do, the new-item alert announced with its title as
+it opens and the focus moving to the name field."""
 
 import os
 import subprocess
 import sys
+import threading
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 CAMPAIGN = "Reader's Road"
 # A bound on waiting for the program to answer, not a measure of its speed: a busy machine under the
@@ -28,6 +32,41 @@ def wait_for(what, find):
         if time.monotonic() > deadline:
             raise Failure("never came: " + what)
         time.sleep(0.2)
+
+
+class Heard:
+    """The events a reader listens for, as they come: (kind, role, name, detail1) each, the source's role
+    and name read when the event is handled."""
+
+    KINDS = ("object:state-changed:showing", "object:state-changed:focused")
+
+    def __init__(self):
+        self.events = []
+        self.lock = threading.Lock()
+        for kind in self.KINDS:
+            pyatspi.Registry.registerEventListener(self.hear, kind)
+        self.loop = GLib.MainLoop()
+        threading.Thread(target=self.loop.run, daemon=True).start()
+
+    def hear(self, event):
+        try:
+            source = event.source
+            heard = (event.type, source.getRole(), source.name, event.detail1)
+        except Exception:  # the source went before it was read: nothing a reader could say
+            return
+        with self.lock:
+            self.events.append(heard)
+
+    def since(self, mark):
+        with self.lock:
+            return self.events[mark:]
+
+    def mark(self):
+        with self.lock:
+            return len(self.events)
+
+    def wait(self, what, mark, matches):
+        return wait_for(what, lambda: any(matches(*heard) for heard in self.since(mark)))
 
 
 def program_on_bus(name):
@@ -104,6 +143,7 @@ def step(what, app, done):
 
 def main():
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    heard = Heard()
     program = subprocess.Popen([sys.argv[1]], env=env)
     try:
         app = wait_for("the program on the bus", lambda: program_on_bus("VelmoraDM"))
@@ -115,13 +155,23 @@ def main():
         # The Campaigns screen's buttons.
         for name in ("More", "Add"):
             step("the Campaigns screen's " + name + " button", app, lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, name))
+        opening = heard.mark()
         press(find(app, pyatspi.ROLE_PUSH_BUTTON, "Add"))
+        # The alert that opens is announced as a dialog shown, by its title.
+        heard.wait("the new-item alert announced by its title", opening,
+                   lambda kind, role, name, shown: kind == "object:state-changed:showing" and shown == 1
+                   and role == pyatspi.ROLE_DIALOG and name == "New")
         campaign = step("the new campaign choice", app, lambda: find_part(app, pyatspi.ROLE_LIST_ITEM, "Campaign"))
         press(campaign)
         # The creator's first page: its name, typed into its field.
         field = step("the campaign's name field", app, lambda: find_part(app, pyatspi.ROLE_TEXT, ""))
+        focusing = heard.mark()
         press(field, "setfocus")
         step("the name field focused", app, lambda: field.getState().contains(pyatspi.STATE_FOCUSED))
+        # The move is told: the text that takes the focus says so.
+        heard.wait("the focus move to the name field", focusing,
+                   lambda kind, role, name, focused: kind == "object:state-changed:focused" and focused == 1
+                   and role == pyatspi.ROLE_TEXT)
         type_text(CAMPAIGN)
         step("the typed name", app, lambda: field.queryText().getText(0, -1) == CAMPAIGN)
         # On through the pages to the summary, and saved.
@@ -131,6 +181,7 @@ def main():
         step("the new campaign among the Campaigns", app, lambda: find_part(app, pyatspi.ROLE_LIST_ITEM, CAMPAIGN))
         print("screen reader test: read and created \"" + CAMPAIGN + "\" through the bus alone")
     finally:
+        heard.loop.quit()
         program.terminate()
         program.wait(timeout=PATIENCE)
 

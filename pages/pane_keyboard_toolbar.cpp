@@ -40,10 +40,12 @@ std::unique_ptr<platform::ui::InputAccessoryBar> makePaneToolbar(const PaneToolb
   items.push_back(arrow(VLOIcons::rightArrow, tint, actions.moveRight));
   items.push_back(AccessoryBarItem::flexibleSpace());
   items.push_back(AccessoryBarItem::titled("\U0001F5D1", AccessoryBarItem::Style::plain, actions.clear)
-                      .setWidth(kSymbolWidth));
+                      .setWidth(kSymbolWidth)
+                      .setSpokenName("Clear"));
   if (actions.paste)
     items.push_back(AccessoryBarItem::titled("\U0001F4CB", AccessoryBarItem::Style::plain, actions.paste)
-                        .setWidth(kSymbolWidth));
+                        .setWidth(kSymbolWidth)
+                        .setSpokenName("Paste"));
   items.push_back(
       AccessoryBarItem::titled("Done", AccessoryBarItem::Style::done, actions.done).setWidth(kDoneWidth));
   bar->setItems(std::move(items));

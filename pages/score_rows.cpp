@@ -1,6 +1,7 @@
 #include "pages/score_rows.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "pages/vlo_stat_circle_cell.h"
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
+#include "platform/ui/accessibility.h"
 #include "platform/ui/device.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/label.h"
@@ -77,9 +79,17 @@ ScorePaneContent::ScorePaneContent() {
   auto& stack = add<platform::ui::StackView>();
   stack.setAxis(platform::ui::LayoutAxis::vertical);
   stack.setDistribution(platform::ui::StackView::Distribution::fillEqually);
-  for (const char* ability : {"STR", "DEX", "CON", "INT", "WIS", "CHA"}) {
+  // Shown short, read in full: a listener hears "Strength", not "S T R".
+  constexpr std::array<std::pair<const char*, const char*>, 6> kAbilities{{{"STR", "Strength"},
+                                                                           {"DEX", "Dexterity"},
+                                                                           {"CON", "Constitution"},
+                                                                           {"INT", "Intelligence"},
+                                                                           {"WIS", "Wisdom"},
+                                                                           {"CHA", "Charisma"}}};
+  for (const auto& [ability, spoken] : kAbilities) {
     auto* label = new platform::ui::Label();
     label->setText(ability);
+    platform::ui::setAccessibility(*label, {.label = spoken});
     label->setTextAlignment(platform::ui::TextAlignment::center);
     label->setFont(
         platform::ui::FontLibrary::font(VLO::actions{}.getBoldFontFamilyName(), kAbilityLabelSize));

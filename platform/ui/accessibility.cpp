@@ -73,14 +73,43 @@ OwnText ownTextOf(const View& view) {
   return {};
 }
 
-void collectShownTexts(const View& view, std::string& texts) {
+void collectShownTexts(const View& view, std::string& texts, bool withPictures = true) {
   if (!isOnView(view)) return;
   if (const auto* custom = accessibilityOverride(view); custom && custom->hidden) return;
+  if (!withPictures && dynamic_cast<const ImageView*>(&view) != nullptr) return;
   const OwnText own = ownTextOf(view);
   appendText(texts, own.text);
   if (own.whole) return;
   for (const View* subview : view.subviews())
-    collectShownTexts(*subview, texts);
+    collectShownTexts(*subview, texts, withPictures);
+}
+
+// A row is named by its texts; its pictures' words only where it shows no text (a tile's picture
+// before its name would be read first).
+std::string rowName(const View& row) {
+  std::string texts;
+  collectShownTexts(row, texts, false);
+  return texts.empty() ? shownTexts(row) : texts;
+}
+
+// A pictograph beside words is decoration ("📚 Campaign" is read "Campaign"): symbols from the arrows
+// on, with the marks that join or dress them, are left out of a name that has a letter or a digit.
+bool isPictograph(char32_t character) {
+  constexpr char32_t kArrowsFrom = 0x2190, kVariation = 0xFE0F, kJoiner = 0x200D;
+  return character == kVariation || character == kJoiner ||
+         (character >= kArrowsFrom && QChar::category(character) == QChar::Symbol_Other);
+}
+
+std::string spokenName(const std::string& name) {
+  const QList<uint> characters = QString::fromStdString(name).toUcs4();
+  QString words;
+  bool hasWord = false;
+  for (const uint character : characters) {
+    if (isPictograph(character)) continue;
+    hasWord = hasWord || QChar::isLetterOrNumber(character);
+    words += QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1);
+  }
+  return hasWord ? words.simplified().toStdString() : name;
 }
 
 std::string spokenNumber(double value) {
@@ -163,6 +192,24 @@ QRectF shownRect(const View& view) {
   return shown;
 }
 
+void collectTextsUnder(const View& view, const View& cover, const QRectF& covered, std::string& texts) {
+  if (&view == &cover || !isOnView(view)) return;
+  if (const auto* custom = accessibilityOverride(view); custom && custom->hidden) return;
+  const OwnText own = ownTextOf(view);
+  if (!own.text.empty() && covered.contains(shownRect(view).center())) appendText(texts, own.text);
+  if (own.whole) return;
+  for (const View* subview : view.subviews())
+    collectTextsUnder(*subview, cover, covered, texts);
+}
+
+// The texts shown under a cover: those of what holds it whose middle lies under it.
+std::string textsUnder(const View& cover) {
+  std::string texts;
+  for (const View* sibling : cover.superview()->subviews())
+    collectTextsUnder(*sibling, cover, shownRect(cover), texts);
+  return texts;
+}
+
 // A label that can caption `input`: shown in the window, not under the modal on view, and not
 // inside a control that does not hold the input too (a button's title, another row's text).
 bool isCaptionOf(const View& view, const View& input, const View* modal) {
@@ -217,7 +264,21 @@ std::string captionOf(const View& input) {
   const View& root = *const_cast<View&>(input).rootView();
   CaptionSearch search{.input = input, .inputRect = shownRect(input), .modal = frontMostModal(root)};
   findCaption(root, search);
-  return search.found != nullptr ? search.found->text() : std::string();
+  return search.found != nullptr ? ownTextOf(*search.found).text : std::string();
+}
+
+bool hasWord(const std::string& text) {
+  return std::ranges::any_of(QString::fromStdString(text),
+                             [](QChar character) { return character.isLetter(); });
+}
+
+// A row that shows only a number (a score in a column of them) is named by its caption first, as an
+// input is: "Strength 27".
+std::string cellName(const View& cell) {
+  std::string name = rowName(cell);
+  if (name.empty() || hasWord(name)) return name;
+  const std::string caption = captionOf(cell);
+  return caption.empty() ? name : caption + " " + name;
 }
 
 std::string inputName(const std::optional<std::string>& placeholder, const View& input) {
@@ -303,9 +364,11 @@ constexpr std::array<Describer, 17> kDescribers{
         std::string title = spokenButtonTitle(button);
         if (title.empty()) title = shownTexts(button);
         // A button that shows nothing of its own is a cover over what holds it (a card's section,
-        // a tile): it reads what that shows.
-        if (title.empty() && !button.currentImage() && button.superview() != nullptr)
-          title = shownTexts(*button.superview());
+        // a tile, an alert's heading): it reads what that shows under it, else all that it shows.
+        if (title.empty() && !button.currentImage() && button.superview() != nullptr) {
+          title = textsUnder(button);
+          if (title.empty()) title = shownTexts(*button.superview());
+        }
         return readingItsTexts(AccessibleRole::button, title);
       });
     },
@@ -336,14 +399,14 @@ constexpr std::array<Describer, 17> kDescribers{
     },
     [](const View& view) {
       return describedIf<TableViewCell>(view, [](const TableViewCell& cell) {
-        AccessibleDescription description = readingItsTexts(AccessibleRole::listItem, shownTexts(cell));
+        AccessibleDescription description = readingItsTexts(AccessibleRole::listItem, cellName(cell));
         if (cell.isSelected()) description.traits |= static_cast<AccessibleTraits>(AccessibleTrait::selected);
         return description;
       });
     },
     [](const View& view) {
       return describedIf<CollectionViewCell>(view, [](const CollectionViewCell& cell) {
-        AccessibleDescription description = readingItsTexts(AccessibleRole::listItem, shownTexts(cell));
+        AccessibleDescription description = readingItsTexts(AccessibleRole::listItem, cellName(cell));
         if (cell.isSelected()) description.traits |= static_cast<AccessibleTraits>(AccessibleTrait::selected);
         return description;
       });
@@ -480,6 +543,7 @@ AccessibleDescription describe(const View& view) {
   }
   if (const auto* custom = accessibilityOverride(view)) applyOverride(view, *custom, description);
   if (description.modal && description.label.empty()) description.label = firstShownText(view);
+  description.label = spokenName(description.label);
   return description;
 }
 

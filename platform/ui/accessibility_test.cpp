@@ -11,6 +11,7 @@
 #include "platform/ui/bar_button_item.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image_view.h"
+#include "platform/ui/input_accessory_bar.h"
 #include "platform/ui/label.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/navigation_item.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/switch_control.h"
 #include "platform/ui/table_view.h"
+#include "platform/ui/table_view_cell.h"
 #include "platform/ui/table_view_data_source.h"
 #include "platform/ui/tap_gesture_recognizer.h"
 #include "platform/ui/testing/accessibility_audit.h"
@@ -210,6 +212,34 @@ TEST_F(AccessibilityTest, AnInputWithoutAPlaceholderIsNamedByTheCaptionItsLayout
   ASSERT_EQ(names.size(), std::size(cases)) << outline(nodes);
   for (std::size_t index = 0; index < names.size(); ++index)
     EXPECT_EQ(names[index], cases[index].name) << cases[index].what;
+}
+
+TEST_F(AccessibilityTest, NamesReadAsAListenerHearsThemWithoutTheGlyphsThatOnlyDress) {
+  screen()
+      .add<Button>(graphics::Rect{10, 10, 200, 40})
+      .setTitle("\U0001F4DA Campaign");                               // a pictograph beside words
+  View& alert = screen().add<View>(graphics::Rect{10, 60, 300, 200}); // a cover over the heading only
+  addLabel(alert, "New", {0, 0, 300, 30});
+  addLabel(alert, "What would you like to create?", {0, 30, 300, 30});
+  alert.add<Button>(graphics::Rect{0, 0, 300, 60});
+  alert.add<Button>(graphics::Rect{0, 100, 300, 40}).setTitle("Close");
+  auto& row = screen().add<TableViewCell>();
+  row.setFrame({10, 300, 300, 44});
+  row.contentView()->add<ImageView>(glyph("Library")).setFrame({0, 0, 44, 44}); // a tile's picture
+  addLabel(*row.contentView(), "Concentration", {50, 0, 200, 44});
+  auto& bar = screen().add<InputAccessoryBar>(graphics::Rect{10, 360, 320, InputAccessoryBar::kHeight});
+  std::vector<AccessoryBarItem> items;
+  items.push_back(
+      AccessoryBarItem::titled("\U0001F5D1", AccessoryBarItem::Style::plain, [] {}).setSpokenName("Clear"));
+  bar.setItems(std::move(items));
+
+  EXPECT_EQ(outline(tree()), "push button \"Campaign\"\n"
+                             "static text \"New\"\n"
+                             "static text \"What would you like to create?\"\n"
+                             "push button \"New, What would you like to create?\"\n"
+                             "push button \"Close\"\n"
+                             "list item \"Concentration\"\n"
+                             "push button \"Clear\"\n");
 }
 
 TEST_F(AccessibilityTest, AScreensOverrideNamesHidesAndGivesTraitsWhereTheClassCannotKnow) {

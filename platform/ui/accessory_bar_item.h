@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/graphics/image.h"
 #include "platform/ui/forward.h"
@@ -46,6 +47,12 @@ public:
     tint_ = tint;
     return *this;
   }
+  /// What a screen reader calls the button where its title is a glyph ("🗑" is "Clear").
+  const std::optional<std::string>& spokenName() const { return spokenName_; }
+  AccessoryBarItem& setSpokenName(std::string name) {
+    spokenName_ = std::move(name);
+    return *this;
+  }
   bool isEnabled() const { return enabled_; }
   AccessoryBarItem& setEnabled(bool enabled) {
     enabled_ = enabled;
@@ -63,6 +70,7 @@ private:
   Action action_;
   double width_ = 0;
   std::optional<graphics::Color> tint_;
+  std::optional<std::string> spokenName_;
   bool enabled_ = true;
 };
 

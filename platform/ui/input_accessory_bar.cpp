@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ui/accessibility.h"
+
 namespace platform::ui {
 
 using graphics::Rect;
@@ -17,6 +19,7 @@ constexpr graphics::Color kBarBackground = graphics::Color::fromRgb255(247, 247,
 Button* makeButton(const AccessoryBarItem& item) {
   auto* button = new Button(ButtonType::system);
   if (item.title()) button->setTitle(*item.title());
+  if (item.spokenName()) setAccessibility(*button, {.label = *item.spokenName()});
   if (item.image()) button->setImage(*item.image());
   button->titleLabel()->setFont(graphics::Font::system(
       kItemFontSize, item.style() == AccessoryBarItem::Style::done ? graphics::FontWeight::semibold

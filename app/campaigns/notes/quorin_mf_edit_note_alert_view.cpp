@@ -230,7 +230,8 @@ std::unique_ptr<View> QuorinMFEditNoteAlertView::makeKeyboardToolbar() {
                                           [self] {
                                             if (self) self->toolbarPastePressed();
                                           })
-                     .setWidth(kToolbarPasteWidth),
+                     .setWidth(kToolbarPasteWidth)
+                     .setSpokenName("Paste"),
                  AccessoryBarItem::titled("Done", AccessoryBarItem::Style::done, [self] {
                    if (self) self->toolbarDonePressed();
                  }).setWidth(kToolbarDoneWidth)});

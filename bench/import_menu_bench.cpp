@@ -88,7 +88,8 @@ public:
 
   /// Turns the main queue as the event loop does until `done()`; the turns count for `stage`.
   void until(Stage stage, const std::function<bool()>& done) {
-    const auto limit = Clock::now() + kStageLimit;
+    const auto begun = Clock::now();
+    const auto limit = begun + kStageLimit;
     auto& queue = platform::services::MainQueue::main();
     while (!done()) {
       if (Clock::now() > limit) {
@@ -102,6 +103,7 @@ public:
       // Nothing due: the event loop would wait for the next task or event.
       if (ran == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    spent_[stage] += std::chrono::duration<double, std::milli>(Clock::now() - begun).count();
   }
 
   /// The user's moment to see what came, the main queue turning meanwhile: what came is ready to be
@@ -129,6 +131,8 @@ public:
 
   double longest(Stage stage) const { return longest_[stage]; }
   double longest() const { return *std::ranges::max_element(longest_); }
+  /// The time the road spent in `stage`, the user's moments included.
+  double spent(Stage stage) const { return spent_[stage]; }
 
 private:
   void take(Stage stage, Clock::time_point start) {
@@ -138,6 +142,7 @@ private:
 
   platform::ui::Window& window_;
   std::array<double, stageCount> longest_{};
+  std::array<double, stageCount> spent_{};
 };
 
 void BM_ImportMenuRoadOfALargeFile(benchmark::State& state) {
@@ -178,6 +183,10 @@ void BM_ImportMenuRoadOfALargeFile(benchmark::State& state) {
                  "reading %.1f ms, preview %.1f ms, confirming %.1f ms, import %.1f ms\n",
                  records, whole, turns.longest(), kBarMs, turns.longest(reading), turns.longest(preview),
                  turns.longest(confirming), turns.longest(import));
+    std::fprintf(stderr, "time spent: reading %.0f ms, preview %.0f ms (%.0f of them the user's moment), "
+                 "confirming %.0f ms, import %.0f ms\n",
+                 turns.spent(reading), turns.spent(preview), std::chrono::duration<double, std::milli>(kUsersMoment).count(),
+                 turns.spent(confirming), turns.spent(import));
     root->dismiss(false);
     platform::services::MainQueue::main().runUntilIdle();
     quiet.clear();

@@ -52,6 +52,10 @@ std::optional<Section> sectionAt(std::int64_t section) {
 
 } // namespace
 
+QuorinImportMenuVC::~QuorinImportMenuVC() {
+  if (preview_) preview_->stop();
+}
+
 void QuorinImportMenuVC::receive(ImportMenuOpening opening) {
   pendingFiles_ = std::move(opening.files);
   importMenuDidFinish_ = std::move(opening.importMenuDidFinish);
@@ -311,9 +315,11 @@ void QuorinImportMenuVC::importBatch(std::shared_ptr<const DnDImportBatch> batch
                                      std::vector<std::string> files) {
   performMenuAction(ImportMenuAction::showLoader);
   const ImportRun importRun = run(std::move(files));
-  platform::services::MainQueue::main().asyncAfter(kPreviewDelay, [batch = std::move(batch), importRun] {
+  platform::services::MainQueue::main().asyncAfter(kPreviewDelay, [this, batch = std::move(batch), importRun] {
     if (importRun.isGone()) return;
-    getImportObjectsFrom(batch, [importRun](ImportPreview preview) {
+    // One preview at a time: the one before shows nothing.
+    if (preview_) preview_->stop();
+    preview_ = getImportObjectsFrom(batch, [importRun](ImportPreview preview) {
       showImportTreeIfAny(preview.groups, importRun);
       if (preview.leftOut.empty()) return;
       std::string lines;

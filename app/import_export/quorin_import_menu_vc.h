@@ -9,6 +9,7 @@
 
 #include "app/content-file/import/menu/import_file_reading.h"
 #include "app/content-file/import/menu/import_menu_lists.h"
+#include "app/content-file/preview/import_preview.h"
 #include "app/import_export/import_run.h"
 #include "app/ui/import_menu_receiver.h"
 #include "app/ui/screen.h"
@@ -41,6 +42,12 @@ class QuorinImportMenuVC : public ScreenController<platform::ui::ViewController>
 public:
   static constexpr const char* kTileCell = "tileCell";
   static constexpr double kRowHeight = 50;
+
+  QuorinImportMenuVC() = default;
+  /// Stops the preview under way: nothing of it is shown once the menu is gone.
+  ~QuorinImportMenuVC() override;
+  QuorinImportMenuVC(const QuorinImportMenuVC&) = delete;
+  QuorinImportMenuVC& operator=(const QuorinImportMenuVC&) = delete;
 
   ImportMenuLists lists;
   /// True until the first appearance, which opens the file dialog; false when opened with files.
@@ -112,6 +119,8 @@ private:
 
   std::vector<std::filesystem::path> pendingFiles_;
   std::shared_ptr<ImportFileReading> reading_;
+  /// The batch's preview under way, or the last one.
+  std::shared_ptr<ImportPreviewWork> preview_;
   std::function<void()> importMenuDidFinish_;
   std::function<void()> filesRead_;
 };

@@ -75,6 +75,7 @@
 #include "platform/services/testing/longest_turn.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
 #include "platform/services/testing/turn_watch.h"
+#include "platform/services/work_off_thread.h"
 #include "platform/store/testing/fault_vfs.h"
 #include "platform/store/testing/store_walk.h"
 #include "platform/ui/bundle.h"
@@ -248,6 +249,13 @@ protected:
     while (!done() && std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return done();
+  }
+
+  /// The menu dismissed and let go of, as its screen ends.
+  void closeMenu() {
+    menu_->dismiss(false);
+    menu_.reset();
+    settle();
   }
 
   /// The most turns of the main queue in a row that each left a task due at once, as work done a
@@ -2188,10 +2196,12 @@ TEST_F(ImportMenuTest, AFileLongerThanAFrameToReadIsReadWhileTheMenuAnswers) {
   EXPECT_TRUE(shows("Import Summary")) << "the one file went on into its preview";
 }
 
-// A large batch's preview, and the batch of its records "Import All" hands to the save, are made
-// in parts, the window's turns coming between them, where one turn held the window for every
-// record: with each reading of the clock that sizes the parts past a part's share, a part is one
-// step, and a thousand records take hundreds of turns to preview and to hand over.
+// A large batch's preview is made on a thread of its own, the window's turns meanwhile only those of
+// the gathering of what exists (in parts), and the batch of its records "Import All" hands to the
+// save is made in parts, the window's turns coming between them, where one turn held the window for
+// every record: with each reading of the clock that sizes the parts past a part's share, a part is
+// one step, and a thousand records take hundreds of turns to hand over, where the window's thread
+// making their preview took a turn for each.
 TEST_F(ImportMenuTest, ALargeBatchIsPreviewedAndHandedToTheSaveInParts) {
   constexpr int kRecords = 1000;
   DnDImportBatch batch;
@@ -2206,7 +2216,7 @@ TEST_F(ImportMenuTest, ALargeBatchIsPreviewedAndHandedToTheSaveInParts) {
       },
       [this] { return shows("Import Summary"); });
   ASSERT_TRUE(shows("Import Summary"));
-  EXPECT_GT(previewTurns, kRecords / 4);
+  EXPECT_LT(previewTurns, kRecords) << "the preview's records were made on the window's thread";
 
   tap("Import All");
   settle();
@@ -2217,6 +2227,49 @@ TEST_F(ImportMenuTest, ALargeBatchIsPreviewedAndHandedToTheSaveInParts) {
   settle(3);
   EXPECT_TRUE(shows("You now have a bunch of new options to play with!"));
   EXPECT_EQ(getCustomSpells().size(), std::size_t{kRecords});
+}
+
+// A batch's preview is made on a thread of its own, the menu's loader up meanwhile. The menu gone
+// while the thread makes it (here held before its first step), or once it was made and before it came
+// back, shows nothing of it: the thread stopped at once makes nothing more, and what it made is
+// dropped.
+TEST_F(ImportMenuTest, APreviewMadeOnItsThreadIsDroppedWithItsMenu) {
+  using platform::services::WorkOffThread;
+  DnDImportBatch batch;
+  for (int index = 0; index < 200; ++index)
+    batch.spells.push_back(spellNamed("Frost Spell " + std::to_string(index)));
+  const fs::path hoard = file("Hoard.quorin", fileOf(batch));
+  for (const bool made : {false, true}) {
+    SCOPED_TRACE(made ? "made, not yet back" : "while it is made");
+    const platform::foundation::LogCapture console;
+    std::weak_ptr<QuorinImportMenuVC> gone;
+    {
+      WorkOffThread::HeldStarts held;
+      openMenu({hoard});
+      waitForReading();
+      settle();
+      ASSERT_EQ(WorkOffThread::HeldStarts::waiting(), 1U) << "the preview's thread did not start";
+      EXPECT_TRUE(shows("Loading..."));
+      EXPECT_FALSE(shows("Import Summary"));
+      gone = menu_;
+      if (!made) closeMenu();
+    }
+    if (made) {
+      WorkOffThread::waitForARunningWork();
+      closeMenu();
+    }
+    settle(2);
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(WorkOffThread::runningCount(), 0U);
+    EXPECT_EQ(console.contains("getImportObjectsFrom batch: 200"), made) << "the stopped thread went on";
+    EXPECT_FALSE(shows("Import Summary"));
+    EXPECT_FALSE(shows("Loading..."));
+  }
+  // The same file previewed to its end.
+  openMenu({hoard});
+  waitForReading();
+  settle(2);
+  EXPECT_TRUE(shows("Import Summary"));
 }
 
 // "Cancel" while reading leaves the files not yet begun unread, listed as errors that say so; the

@@ -26,6 +26,7 @@
 #include "platform/foundation/log.h"
 #include "platform/services/open_url_dispatcher.h"
 #include "platform/services/testing/turn_watch.h"
+#include "platform/services/work_off_thread.h"
 #include "platform/ui/application.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/testing/screen_test_fixture.h"
@@ -342,6 +343,53 @@ TEST_F(WhileAnImportRuns, AFileHandedOverWaitsForTheImportWhoseProgressAndResult
   EXPECT_TRUE(programShows("Glow.quorin") || programShows("Glow")) << "the file handed over never opened";
   quit();
   EXPECT_EQ(testing::storedCount<CustomPSpell>(), 200U);
+}
+
+
+// A batch's preview is made on a thread of its own. Another file handed over meanwhile opens at once
+// (a preview is no import), in place of the menu, and the window closed meanwhile closes without a
+// question, its screens going with it: either way the thread, held before its first step until then,
+// makes nothing more, and nothing of the preview shows.
+TEST_F(WhileAnImportRuns, APreviewMadeOnItsThreadIsDroppedByAFileHandedOverOrTheWindowClosed) {
+  using platform::services::WorkOffThread;
+  for (const bool handsOver : {true, false}) {
+    SCOPED_TRACE(handsOver ? "another file handed over" : "the window closed");
+    store_.emplace();
+    DnDImportBatch batch;
+    for (int index = 0; index < 200; ++index)
+      batch.spells.push_back(spellNamed("Frost Spell " + std::to_string(index)));
+    const fs::path hoard = file("Hoard.quorin", DnDImporter::get(record::encode(batch)));
+    const fs::path glow = file("Glow.quorin", DnDImporter::get(record::encode(spellNamed("Glow"))));
+    launchIntoTheWindow();
+    const platform::foundation::LogCapture console;
+    {
+      WorkOffThread::HeldStarts held;
+      handOverNow(hoard);
+      for (int wait = 0; wait < 2000 && WorkOffThread::HeldStarts::waiting() == 0; ++wait) {
+        settle(0.1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      ASSERT_EQ(WorkOffThread::HeldStarts::waiting(), 1U) << "the preview's thread did not start";
+      if (handsOver) {
+        handOverNow(glow);
+        settle(2);
+      } else {
+        window().nativeWindow().close();
+        settle();
+        EXPECT_FALSE(window().nativeWindow().isVisible()) << "a preview held the window open";
+        quit();
+        window().setRootViewController(nullptr); // the screens go with the program's window
+        settle();
+      }
+    }
+    settle(2);
+    EXPECT_EQ(WorkOffThread::runningCount(), 0U);
+    EXPECT_FALSE(console.contains("getImportObjectsFrom batch: 200")) << "the stopped thread went on";
+    // The file handed over is previewed in its place.
+    EXPECT_EQ(console.contains("getImportObjectsFrom batch: 1"), handsOver);
+    EXPECT_EQ(shows("Import Summary"), handsOver);
+    quit();
+  }
 }
 
 } // namespace

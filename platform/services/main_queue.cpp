@@ -1,6 +1,7 @@
 #include "platform/services/main_queue.h"
 
 #include "platform/services/testing/turn_watch.h"
+#include "platform/services/work_off_thread.h"
 
 #include <algorithm>
 #include <atomic>
@@ -232,7 +233,11 @@ bool MainQueue::runUntilIdle() {
     if (turnWatch()) turnWatch()();
     if (ran == 0 && !hasDueTask()) {
       processEventLoop(); // what the last turn's events posted
-      if (!hasDueTask()) return true;
+      if (hasDueTask()) continue;
+      // Work on a thread of its own queues its end: not idle before.
+      if (WorkOffThread::runningCount() == 0) return true;
+      WorkOffThread::waitForARunningWork();
+      if (!hasDueTask()) return true; // every running work is held
     }
   }
   return false;

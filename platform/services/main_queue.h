@@ -92,8 +92,9 @@ public:
   /// ran. The event loop calls it; tests may too. Main thread only.
   std::size_t runDueTasks();
   /// Runs the event loop's pending events and the due tasks until neither has anything left to
-  /// do without time passing; gives false when it gave up after many turns (a task that keeps
-  /// queueing itself). Main thread only.
+  /// do without time passing, waiting meanwhile for the end of work on a thread of its own
+  /// (work_off_thread.h) that is not held; gives false when it gave up after many turns (a task that
+  /// keeps queueing itself). Main thread only.
   bool runUntilIdle();
   /// One idle task, as the event loop runs one when it would wait, unless a due task goes first;
   /// gives whether one ran. A loop that turns without ever waiting calls it where it would wait.

@@ -88,19 +88,22 @@ Steps classifyAgainstStoredContent(DnDImportBatch& batch, const ExistingContentN
     co_await list;
 }
 
-Steps flattenAndClassify(const DnDImportBatch& cleaned, BatchClassification& result) {
-  DnDImportBatch flat;
-  Steps flattening = flatten(cleaned, flat);
-  co_await flattening;
-  // The store is read a part of the gathering a step: a large store would hold the window for
-  // longer than a frame in one.
+Steps gatherExistingNames(ExistingContentNames& existing) {
+  // A part of the gathering a step: a large store would hold the window for longer than a frame in
+  // one.
   AllObjectsGathering gathering;
   while (!gathering.step())
     co_yield stepEnd;
   const UVLObjectList objects = gathering.take();
-  ExistingContentNames existing;
   Steps naming = existing.addNamesOf(objects);
   co_await naming;
+}
+
+Steps flattenAndClassify(const DnDImportBatch& cleaned, const ExistingContentNames& existing,
+                         BatchClassification& result) {
+  DnDImportBatch flat;
+  Steps flattening = flatten(cleaned, flat);
+  co_await flattening;
   Steps classifying = classifyAgainstStoredContent(flat, existing, result);
   co_await classifying;
 }

@@ -51,9 +51,14 @@ platform::foundation::Steps classifyAgainstStoredContent(DnDImportBatch& batch,
                                                          const ExistingContentNames& existing,
                                                          BatchClassification& result);
 
-/// The flat batch of the cleaned one (batch_flattening.h) classified against everything existing,
-/// into `result`: everything existing gathered a part of the gathering a step (the store is read
-/// on the main thread), then a record a step.
-platform::foundation::Steps flattenAndClassify(const DnDImportBatch& cleaned, BatchClassification& result);
+/// Everything existing gathered into `existing`, a part of the gathering a step: the store is read,
+/// so on the main thread.
+platform::foundation::Steps gatherExistingNames(ExistingContentNames& existing);
+
+/// The flat batch of the cleaned one (batch_flattening.h) classified against `existing`, into
+/// `result`, a record a step. Reads neither the store nor any screen, so it may run on a thread of
+/// its own.
+platform::foundation::Steps flattenAndClassify(const DnDImportBatch& cleaned, const ExistingContentNames& existing,
+                                               BatchClassification& result);
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "app/content-file/import/batch/batch_lists.h"
 #include "platform/foundation/log.h"
 #include "platform/services/work_in_parts.h"
+#include "platform/services/work_off_thread.h"
 
 #include <unordered_set>
 #include <utility>
@@ -197,7 +198,7 @@ Steps copyList(List list, const DnDImportBatch& batch, DnDImportBatch& copy) {
   list.assign(copy, std::move(copied));
 }
 
-Steps makePreview(const DnDImportBatch& batch, ImportPreview& preview) {
+Steps makePreview(const DnDImportBatch& batch, const ExistingContentNames& existing, ImportPreview& preview) {
   DnDImportBatch cleaned;
   std::vector<Steps> lists;
   forEachBatchList([&](auto list) { lists.push_back(copyList(list, batch, cleaned)); });
@@ -207,11 +208,19 @@ Steps makePreview(const DnDImportBatch& batch, ImportPreview& preview) {
   co_await cleaning;
   platform::foundation::log("getImportObjectsFrom batch: " + std::to_string(batch.totalCount()));
   BatchClassification classification;
-  Steps classifying = flattenAndClassify(cleaned, classification);
+  Steps classifying = flattenAndClassify(cleaned, existing, classification);
   co_await classifying;
   Steps building = buildImportTree(classification, cleaned, preview.groups);
   co_await building;
 }
+
+/// What the preview's thread reads and writes, its own while it runs: the batch is read only, by
+/// every holder.
+struct PreviewData {
+  std::shared_ptr<const DnDImportBatch> batch;
+  ExistingContentNames existing;
+  ImportPreview preview;
+};
 
 } // namespace
 
@@ -232,14 +241,32 @@ Steps buildImportTree(BatchClassification& classification, DnDImportBatch& clean
   co_await lettingGo;
 }
 
-void getImportObjectsFrom(std::shared_ptr<const DnDImportBatch> batch,
+void ImportPreviewWork::stop() {
+  stopped_ = true;
+  if (thread_) thread_->stop();
+}
+
+struct ImportPreviewRun {
+  /// Once everything existing is gathered: the rest on its thread.
+  static void startThread(ImportPreviewWork& work, PreviewData data,
                           std::function<void(ImportPreview)> completion) {
-  auto preview = std::make_shared<ImportPreview>();
-  Steps making = makePreview(*batch, *preview);
-  platform::services::runInParts(std::move(making),
-                                 [batch = std::move(batch), preview, completion = std::move(completion)] {
-                                   completion(std::move(*preview));
-                                 });
+    work.thread_ = platform::services::WorkOffThread::start<PreviewData>(
+        std::move(data),
+        [](PreviewData& own) { return makePreview(*own.batch, own.existing, own.preview); },
+        [completion = std::move(completion)](PreviewData own) { completion(std::move(own.preview)); });
+  }
+};
+
+std::shared_ptr<ImportPreviewWork> getImportObjectsFrom(std::shared_ptr<const DnDImportBatch> batch,
+                                                        std::function<void(ImportPreview)> completion) {
+  auto work = std::make_shared<ImportPreviewWork>();
+  auto data = std::make_shared<PreviewData>(PreviewData{std::move(batch), {}, {}});
+  Steps gathering = gatherExistingNames(data->existing);
+  platform::services::runInParts(std::move(gathering), [work, data, completion = std::move(completion)]() mutable {
+    if (work->isStopped()) return;
+    ImportPreviewRun::startThread(*work, std::move(*data), std::move(completion));
+  });
+  return work;
 }
 
 } // namespace velmora

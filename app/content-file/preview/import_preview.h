@@ -13,6 +13,10 @@
 #include <memory>
 #include <vector>
 
+namespace platform::services {
+class WorkOffThread;
+}
+
 namespace velmora {
 
 struct ImportPreview {
@@ -21,12 +25,27 @@ struct ImportPreview {
   std::vector<LeftOutRecord> leftOut;
 };
 
+/// A preview under way. Main thread only.
+class ImportPreviewWork {
+public:
+  /// Drops the preview: the completion is never called, and the work ends at its next step.
+  void stop();
+  bool isStopped() const { return stopped_; }
+
+private:
+  friend struct ImportPreviewRun;
+  bool stopped_ = false;
+  std::shared_ptr<platform::services::WorkOffThread> thread_;
+};
+
 /// Cleans a copy of the batch, classifies it against everything existing and hands the tree to
-/// `completion` on a later turn of the main queue. The work is done in parts on turns of the main
-/// queue (platform/services/work_in_parts.h), so that the window answers while a large batch is
-/// previewed. Reads the store, never writes it.
-void getImportObjectsFrom(std::shared_ptr<const DnDImportBatch> batch,
-                          std::function<void(ImportPreview)> completion);
+/// `completion` on a later turn of the main queue, unless stopped first. Everything existing is
+/// gathered on the main queue in parts (platform/services/work_in_parts.h); the rest (cleaning,
+/// flattening, classifying, the tree) touches neither the store nor any screen and runs on a thread
+/// of its own (platform/services/work_off_thread.h), so that the window answers while a large batch
+/// is previewed. Reads the store, never writes it.
+std::shared_ptr<ImportPreviewWork> getImportObjectsFrom(std::shared_ptr<const DnDImportBatch> batch,
+                                                        std::function<void(ImportPreview)> completion);
 
 /// The tree of the cleaned batch into `groups`, each record's state looked up by kind and name in
 /// the classification; the records are moved out of both batches. A record a step.

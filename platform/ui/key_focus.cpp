@@ -164,6 +164,11 @@ public:
   void focus(View& stop) {
     if (focused_ != &stop) row_.reset();
     focused_ = &stop;
+    // A stop that goes without a key (a prompt its own field's Return closes) gives the focus back
+    // to what opened its modal, the ring with it, rather than leave the ring where it was.
+    QObject::disconnect(gone_);
+    gone_ = QObject::connect(&stop, &QObject::destroyed, this,
+                             [this] { services::MainQueue::main().async([this] { focusGone(); }); });
     showRing();
   }
 
@@ -277,6 +282,12 @@ private:
     });
   }
 
+  void focusGone() {
+    if (focused_) return;
+    giveBack();
+    if (!focused_ && ring_) ring_->setHidden(true);
+  }
+
   void giveBack() {
     QPointer<View> opener;
     while (!opened_.empty() && (!opened_.back().modal || opened_.back().modal->isLeaving())) {
@@ -381,6 +392,7 @@ private:
 
   QPointer<QCoreApplication> watched_;
   QPointer<View> focused_;
+  QMetaObject::Connection gone_;
   std::optional<IndexPath> row_;
   QPointer<FocusRing> ring_;
   std::vector<Opened> opened_;

@@ -168,6 +168,11 @@ public:
       rowHome_ = {};
     }
     focused_ = &stop;
+    // A stop that goes without a key (a prompt its own field's Return closes) gives the focus back
+    // to what opened its modal, the ring with it, rather than leave the ring where it was.
+    QObject::disconnect(gone_);
+    gone_ = QObject::connect(&stop, &QObject::destroyed, this,
+                             [this] { services::MainQueue::main().async([this] { focusGone(); }); });
     showRing();
   }
 
@@ -361,6 +366,12 @@ private:
     if (KeyViewLoop::canTakeEditing(first)) KeyViewLoop::beginEditing(first);
   }
 
+  void focusGone() {
+    if (focused_) return;
+    giveBack();
+    if (!focused_ && ring_) ring_->setHidden(true);
+  }
+
   void giveBack() {
     QPointer<View> opener;
     while (!opened_.empty() && (!opened_.back().modal || opened_.back().modal->isLeaving())) {
@@ -494,6 +505,7 @@ private:
 
   QPointer<QCoreApplication> watched_;
   QPointer<View> focused_;
+  QMetaObject::Connection gone_;
   std::optional<IndexPath> row_;
   // The wheel of a focused picker that Up and Down turn.
   std::int64_t component_ = 0;

@@ -299,6 +299,25 @@ TEST_F(KeyFocusTest, AModalAKeyOpensTakesTheFocusAndEscapeGivesItBack) {
   EXPECT_EQ(KeyFocus::focused(), button.data()) << "back to the control that opened it";
 }
 
+// A modal a key opened that goes without a key (a prompt its own field's Return closes) gives the
+// focus and the ring back to the control that opened it.
+TEST_F(KeyFocusTest, AModalThatGoesWithoutAKeyGivesTheFocusBack) {
+  Modal modal;
+  button->addTarget(this, ControlEvent::touchUpInside, [&](Control&) { modal = openModal(*root().view()); });
+  tabs(2);
+  key(Qt::Key_Space);
+  ASSERT_EQ(KeyFocus::focused(), modal.button.data());
+  modal.view->removeFromSuperview();
+  modal.view->deleteLater();
+  settle();
+  EXPECT_EQ(KeyFocus::focused(), button.data());
+  auto* ring = findSubview<FocusRing>(window());
+  ASSERT_NE(ring, nullptr);
+  EXPECT_TRUE(KeyFocus::showsRing());
+  EXPECT_EQ(ring->frame().center(), button->convertRect(button->bounds(), nullptr).center())
+      << "round the control that opened it, not where the modal's button was";
+}
+
 TEST_F(KeyFocusTest, EscapeGoesBackOneScreenWhereTheScreenShowsItsBackButton) {
   auto first = std::make_shared<ViewController>();
   auto navigation = std::make_shared<NavigationController>(first);

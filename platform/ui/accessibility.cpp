@@ -73,23 +73,37 @@ OwnText ownTextOf(const View& view) {
   return {};
 }
 
-void collectShownTexts(const View& view, std::string& texts, bool withPictures = true) {
+// One text shown, and whether it is a picture's word.
+struct ShownText {
+  std::string text;
+  bool picture = false;
+};
+
+void collectShownTexts(const View& view, std::vector<ShownText>& texts) {
   if (!isOnView(view)) return;
   if (const auto* custom = accessibilityOverride(view); custom && custom->hidden) return;
-  if (!withPictures && dynamic_cast<const ImageView*>(&view) != nullptr) return;
   const OwnText own = ownTextOf(view);
-  appendText(texts, own.text);
+  if (!own.text.empty()) texts.push_back({own.text, dynamic_cast<const ImageView*>(&view) != nullptr});
   if (own.whole) return;
   for (const View* subview : view.subviews())
-    collectShownTexts(*subview, texts, withPictures);
+    collectShownTexts(*subview, texts);
 }
 
-// A row is named by its texts; its pictures' words only where it shows no text (a tile's picture
-// before its name would be read first).
-std::string rowName(const View& row) {
+std::string joined(std::vector<ShownText>::const_iterator from, std::vector<ShownText>::const_iterator to) {
   std::string texts;
-  collectShownTexts(row, texts, false);
-  return texts.empty() ? shownTexts(row) : texts;
+  for (; from != to; ++from)
+    appendText(texts, from->text);
+  return texts;
+}
+
+// A row is named by its texts in order, without the pictures before its first text (a tile's icon
+// would be read before its name); a picture that labels a value inside it ("Hit points, 27") stays.
+std::string rowName(const View& row) {
+  std::vector<ShownText> texts;
+  collectShownTexts(row, texts);
+  const auto first =
+      std::find_if(texts.cbegin(), texts.cend(), [](const ShownText& shown) { return !shown.picture; });
+  return joined(first == texts.cend() ? texts.cbegin() : first, texts.cend());
 }
 
 // A pictograph beside words is decoration ("📚 Campaign" is read "Campaign"): symbols from the arrows
@@ -586,9 +600,9 @@ bool showsInWindow(const View& view) {
 }
 
 std::string shownTexts(const View& view) {
-  std::string texts;
+  std::vector<ShownText> texts;
   collectShownTexts(view, texts);
-  return texts;
+  return joined(texts.cbegin(), texts.cend());
 }
 
 View* frontMostModal(const View& root) {

@@ -226,7 +226,9 @@ TEST_F(AccessibilityTest, NamesReadAsAListenerHearsThemWithoutTheGlyphsThatOnlyD
   auto& row = screen().add<TableViewCell>();
   row.setFrame({10, 300, 300, 44});
   row.contentView()->add<ImageView>(glyph("Library")).setFrame({0, 0, 44, 44}); // a tile's picture
-  addLabel(*row.contentView(), "Concentration", {50, 0, 200, 44});
+  addLabel(*row.contentView(), "Goblin", {50, 0, 100, 44});
+  row.contentView()->add<ImageView>(glyph("Hit points")).setFrame({160, 0, 44, 44}); // labels a value
+  addLabel(*row.contentView(), "7", {210, 0, 40, 44});
   auto& bar = screen().add<InputAccessoryBar>(graphics::Rect{10, 360, 320, InputAccessoryBar::kHeight});
   std::vector<AccessoryBarItem> items;
   items.push_back(
@@ -238,7 +240,7 @@ TEST_F(AccessibilityTest, NamesReadAsAListenerHearsThemWithoutTheGlyphsThatOnlyD
                              "static text \"What would you like to create?\"\n"
                              "push button \"New, What would you like to create?\"\n"
                              "push button \"Close\"\n"
-                             "list item \"Concentration\"\n"
+                             "list item \"Goblin, Hit points, 7\"\n"
                              "push button \"Clear\"\n");
 }
 

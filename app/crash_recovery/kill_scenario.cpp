@@ -256,13 +256,6 @@ bool importUnderWay() {
   return !ImportUnderWay::fileNames().empty() || batchWorkUnderWay();
 }
 
-// The window closed during the import at a turn of the seed's choosing, and the question answered.
-struct Quit {
-  std::size_t atTurn = 0; ///< 0: never
-  bool closeAnyway = false;
-  bool asked = false;
-};
-
 } // namespace
 
 void storeKillFixture() {
@@ -273,28 +266,35 @@ void storeKillFixture() {
   if (!CoreDataStack::saveContext()) fail("the fixture was not saved");
 }
 
-KilledImport killedImportOf(std::uint64_t seed) {
-  return static_cast<KilledImport>(seed % 3);
+KillPlan killPlanOf(std::uint64_t seed) {
+  std::mt19937_64 random(seed);
+  KillPlan plan{.import = static_cast<KilledImport>(seed % 3)};
+  if (random() % 3 != 0) {
+    plan.closeAtTurn = 1 + random() % 30;
+    plan.closeAnyway = random() % 2 == 0;
+  }
+  return plan;
 }
 
 void runKillScenario(std::uint64_t seed, const std::filesystem::path& dataFolder,
                      const std::filesystem::path& filesFolder, const std::filesystem::path& journalFolder) {
-  std::mt19937_64 random(seed);
-  SaveJournal journal(journalFolder);
+  const KillPlan plan = killPlanOf(seed);
+  std::mt19937_64 random(seed + 1); // the other saves' turns, apart from the plan's draws
+  // The test kills the process, not the machine: a line written is read back.
+  SaveJournal journal(journalFolder, SaveJournal::Outlives::process);
   std::optional<EveningProgram> program(std::in_place, dataFolder, seed);
   velmora::closeAlerts(program->window(), program->clock());
   OtherSaves saves(journal, random);
   journal.stepDone(kReady);
   saves.one();
-  const KilledImport import = killedImportOf(seed);
+  const KilledImport import = plan.import;
   handOver(*program, filesFolder / fileOf(import));
   if (import == KilledImport::batch) {
     tapText(*program, "Import All");
     program->settle();
   }
   if (import == KilledImport::recordFromPreview) openTheClassRow(*program);
-  Quit quit;
-  if (random() % 3 != 0) quit = {.atTurn = 1 + random() % 30, .closeAnyway = random() % 2 == 0};
+  bool asked = false;
   std::size_t turn = 0;
   bool inWatch = false;
   platform::store::ObjectContext& context = CoreDataStack::persistentContainer().viewContext();
@@ -302,18 +302,18 @@ void runKillScenario(std::uint64_t seed, const std::filesystem::path& dataFolder
     if (std::exchange(inWatch, true)) return;
     journal.stepDone("turn " + std::to_string(turn + 1));
     saves.journalHeldOnceStored();
-    if (++turn >= quit.atTurn && quit.atTurn != 0 && !quit.asked && importUnderWay()) {
+    if (++turn >= plan.closeAtTurn && plan.closeAtTurn != 0 && !asked && importUnderWay()) {
       // The import's one save may have been made already, its result still to come.
       if (importState(import) == ImportState::whole && !context.hasSeparateWork() && !context.hasChanges()) {
         journal.stepDone(kImportStored);
         journal.stepDone(kAskedOnceStored);
       }
       program->window().nativeWindow().close();
-      quit.asked = true;
+      asked = true;
       if (platform::ui::input::findViewWithText(program->window(), AppDelegate::kImportUnderWayTitle) ==
           nullptr)
         journal.stepDone("closed without a word");
-      if (quit.closeAnyway) {
+      if (plan.closeAnyway) {
         journal.stepDone(kCloseAnyway);
         platform::ui::Application::shared()->terminate();
         // The program's main returns once the quit has run: no turn runs after it.

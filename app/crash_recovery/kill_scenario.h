@@ -48,8 +48,15 @@ inline constexpr std::size_t kNewcomers = 320;
 /// `kUpdatedCampaign` with its guests.
 void storeKillFixture();
 
-/// The import the scenario of `seed` runs.
-KilledImport killedImportOf(std::uint64_t seed);
+/// What the scenario of a seed does: its import, and whether the window is closed during it (at
+/// the first turn from `closeAtTurn` on that the import is under way; 0 for never) and answered
+/// "Close Anyway" (else "Stay").
+struct KillPlan {
+  KilledImport import = KilledImport::batch;
+  std::size_t closeAtTurn = 0;
+  bool closeAnyway = false;
+};
+KillPlan killPlanOf(std::uint64_t seed);
 
 /// Runs the scenario of `seed` on `dataFolder` with the import's file in `filesFolder`, journalling
 /// in `journalFolder`; throws when the program is not as the scenario expects.

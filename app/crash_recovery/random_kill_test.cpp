@@ -67,6 +67,8 @@ constexpr std::size_t kKills = 200;
 constexpr std::uint64_t kWholeRuns = 6;
 // Runners killed at once beside the test's checks.
 constexpr std::size_t kRunsAtOnce = 3;
+// About how many lines a scenario journals before its import's turns.
+constexpr std::size_t kLinesBeforeTheTurns = 8;
 // The most a kill waits after the journal line it was drawn for.
 constexpr double kMostDelaySeconds = 0.03;
 // How long the runner may take to run a whole scenario.
@@ -222,7 +224,7 @@ std::map<KilledImport, std::size_t> scenarioLines(const Fixture& fixture, const 
                                                   std::uint64_t base) {
   std::map<KilledImport, std::size_t> lines;
   for (std::uint64_t seed = base; seed < base + kWholeRuns; ++seed) {
-    const KilledImport import = killedImportOf(seed);
+    const KilledImport import = killPlanOf(seed).import;
     RunnerRun run(fixture, root / ("whole-" + std::to_string(seed)), seed);
     const int status = run.wait();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
@@ -263,9 +265,14 @@ struct KilledRun {
 KilledRun killRun(const Fixture& fixture, const fs::path& root, std::uint64_t base, std::uint64_t run,
                   const std::map<KilledImport, std::size_t>& lines) {
   const std::uint64_t seed = base * 100000 + run;
-  KilledRun killed{.run = run, .import = killedImportOf(seed), .replay = {}, .runner = {}};
+  KilledRun killed{.run = run, .import = killPlanOf(seed).import, .replay = {}, .runner = {}};
   std::mt19937_64 random(seed ^ 0x9e3779b97f4a7c15ULL);
-  const std::size_t line = std::uniform_int_distribution<std::size_t>(1, lines.at(killed.import))(random);
+  // A run closed with "Close Anyway" ends at its close: about a line a turn, and a save every third.
+  const KillPlan plan = killPlanOf(seed);
+  const std::size_t lastLine =
+      plan.closeAnyway ? std::min(lines.at(killed.import), 2 * plan.closeAtTurn + kLinesBeforeTheTurns)
+                       : lines.at(killed.import);
+  const std::size_t line = std::uniform_int_distribution<std::size_t>(1, lastLine)(random);
   const double delay = std::uniform_real_distribution<double>(0, kMostDelaySeconds)(random);
   killed.replay = "run " + std::to_string(run) + " (VELMORA_KILL_SEED=" + std::to_string(base) +
                   " VELMORA_KILL_FIRST=" + std::to_string(run) + "), killed " + std::to_string(delay) +

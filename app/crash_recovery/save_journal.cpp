@@ -24,8 +24,9 @@ int openForAppending(const std::filesystem::path& path) {
   return descriptor;
 }
 
-// All of `text`, then onto the disk: the program may be killed right after.
-void writeDurably(int descriptor, const std::string& text) {
+// All of `text`, then onto the disk when it must outlive the machine: the program may be killed
+// right after, which a write alone outlives.
+void writeDurably(int descriptor, const std::string& text, SaveJournal::Outlives outlives) {
   std::size_t written = 0;
   while (written < text.size()) {
     const ssize_t now = ::write(descriptor, text.data() + written, text.size() - written);
@@ -33,7 +34,8 @@ void writeDurably(int descriptor, const std::string& text) {
     if (now <= 0) throw std::runtime_error("cannot write the journal");
     written += static_cast<std::size_t>(now);
   }
-  if (::fsync(descriptor) != 0) throw std::runtime_error("cannot sync the journal");
+  if (outlives == SaveJournal::Outlives::machine && ::fsync(descriptor) != 0)
+    throw std::runtime_error("cannot sync the journal");
 }
 
 std::optional<std::string> fileText(const std::filesystem::path& path) {
@@ -44,8 +46,9 @@ std::optional<std::string> fileText(const std::filesystem::path& path) {
 
 } // namespace
 
-SaveJournal::SaveJournal(std::filesystem::path folder)
-    : folder_(std::move(folder)), descriptor_(openForAppending(folder_ / kJournalName)) {}
+SaveJournal::SaveJournal(std::filesystem::path folder, Outlives outlives)
+    : folder_(std::move(folder)), outlives_(outlives), descriptor_(openForAppending(folder_ / kJournalName)) {
+}
 
 SaveJournal::~SaveJournal() {
   ::close(descriptor_);
@@ -67,12 +70,12 @@ void SaveJournal::keepStoreRows(const std::string& rows) {
   const std::filesystem::path path = folder_ / kStoreRowsName;
   const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (descriptor < 0) throw std::runtime_error("cannot open " + path.string());
-  writeDurably(descriptor, rows);
+  writeDurably(descriptor, rows, outlives_);
   ::close(descriptor);
 }
 
 void SaveJournal::append(const std::string& line) {
-  writeDurably(descriptor_, line + "\n");
+  writeDurably(descriptor_, line + "\n", outlives_);
 }
 
 SaveJournal::Record SaveJournal::read(const std::filesystem::path& folder) {

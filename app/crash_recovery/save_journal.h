@@ -6,6 +6,7 @@
 // reads the folder back to know what the program had reported as saved.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,8 +17,12 @@ namespace velmora::evening {
 
 class SaveJournal {
 public:
+  /// What the journal's lines must outlive once written: the program's process only (a kill), or
+  /// the machine too (each line synced to the disk).
+  enum class Outlives : std::uint8_t { process, machine };
+
   /// Appends to the journal in `folder`, which must exist.
-  explicit SaveJournal(std::filesystem::path folder);
+  explicit SaveJournal(std::filesystem::path folder, Outlives outlives = Outlives::machine);
   ~SaveJournal();
   SaveJournal(const SaveJournal&) = delete;
   SaveJournal& operator=(const SaveJournal&) = delete;
@@ -42,6 +47,7 @@ private:
   void append(const std::string& line);
 
   std::filesystem::path folder_;
+  Outlives outlives_;
   int descriptor_;
 };
 

@@ -35,11 +35,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -490,7 +490,8 @@ std::vector<std::string> storedSpellNames() {
 // stored with the import or lost with it; the spell is as the import leaves it (updated, or as
 // before when the disk fills up before the import's end). A Save once the import has ended stores
 // the user's change.
-TEST_F(SpellCreatorDuringAnImport, ASaveOfASpellAFileBeingImportedChangesIsRefusedAndNothingOfItGoesWithTheImport) {
+TEST_F(SpellCreatorDuringAnImport,
+       ASaveOfASpellAFileBeingImportedChangesIsRefusedAndNothingOfItGoesWithTheImport) {
   for (const bool importStored : {true, false}) {
     SCOPED_TRACE(importStored ? "the import stored" : "the import not stored");
     platform::store::testing::FaultVfs& faults = platform::store::testing::FaultVfs::instance();

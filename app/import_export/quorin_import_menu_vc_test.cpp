@@ -667,12 +667,12 @@ ClassValues ownListCaster(const std::string& name) {
 
 /// A shared batch of the home-made class "Tidewarden", which casts from its own list, and `count`
 /// spells of that list, each naming the class and tagged "Tides", as the program exports them.
-std::string tidewardenWithItsSpells(int count) {
+std::string tidewardenWithItsSpells(int count, const std::string& spellName = "Tide Spell ") {
   const testing::ScopedStore makers;
   CustomPClass* stored = *mastermind(nullptr, ownListCaster("Tidewarden"));
   for (int index = 0; index < count; ++index) {
     SpellValues spell;
-    spell.name = "Tide Spell " + std::to_string(index);
+    spell.name = spellName + std::to_string(index);
     spell.school = "Evocation";
     spell.level = 1;
     spell.casterClasses = {UVLClass{true, std::nullopt, stored, {}}};
@@ -1188,8 +1188,14 @@ TEST_F(ImportMenuTest, ARecordImportedOnItsOwnThatTheStoreRefusesLeavesNothingTh
   ASSERT_EQ(getCustomSpells().size(), 14U);
 
   const std::string told =
-      deletedWhileItsSpellsAreWritten(file("Tides 30.quorin", tidewardenWithItsSpells(30)), "Class",
-                                      "Tidewarden", "Ember Lance", [&faults] { faults.fillDisk(true); });
+      deletedWhileItsSpellsAreWritten(file("Tides 30.quorin", tidewardenWithItsSpells(30, "Deep Spell ")),
+                                      "Class", "Tidewarden", "Ember Lance", [&faults] {
+                                        // The deletion's turn and its save come first, then the disk
+                                        // fills up; the import goes on meanwhile.
+                                        for (int turn = 0; turn < 3; ++turn)
+                                          platform::services::MainQueue::main().runDueTasks();
+                                        faults.fillDisk(true);
+                                      });
   ASSERT_FALSE(told.starts_with("failed: ")) << told;
   EXPECT_TRUE(shows("Saved After the Import")) << "the deletion was said to be saved";
   EXPECT_NE(findPart("1 of 1 records were not imported: the store cannot be written and nothing of the batch "

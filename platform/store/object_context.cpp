@@ -895,7 +895,10 @@ void ObjectContext::willChange(ManagedObject& object) {
 }
 
 ObjectContext::HeldState ObjectContext::heldStateOf(const ManagedObject& object) {
-  HeldState held{{object.columns_.begin(), object.columns_.end()}, object.changedColumns_, {}, object.inserted_,
+  HeldState held{{object.columns_.begin(), object.columns_.end()},
+                 object.changedColumns_,
+                 {},
+                 object.inserted_,
                  object.separate_};
   held.sets.reserve(object.toMany_.size());
   for (const auto& state : object.toMany_)
@@ -920,7 +923,8 @@ void ObjectContext::giveBack(ManagedObject& object, HeldState& held) {
   object.rowWritten_ = !held.inserted;
 }
 
-foundation::Status ObjectContext::refusedForSeparateWork(const ManagedObject* object, std::size_t property) const {
+foundation::Status ObjectContext::refusedForSeparateWork(const ManagedObject* object,
+                                                         std::size_t property) const {
   if (object == nullptr || !object->separate_ || object->deleted_ || !separateWork_) return {};
   // A set read from the other side's column is not the object's change.
   if (object->entity_->properties[property].storage == PropertyStorage::inverseColumn) return {};
@@ -1396,7 +1400,8 @@ void ObjectContext::closeSavepoint() {
   savepoint_.reset();
 }
 
-foundation::Status ObjectContext::dropChangesOf(const std::vector<ManagedObject*>& dropped, HeldStates* held) {
+foundation::Status ObjectContext::dropChangesOf(const std::vector<ManagedObject*>& dropped,
+                                                HeldStates* held) {
   // The file then holds the last saved state; its rows are read before anything changes, so that a
   // read that fails keeps every change (queued again, as after any lost transaction).
   database_.rollBackIfOpen();

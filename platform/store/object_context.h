@@ -128,7 +128,8 @@ public:
   /// object of the separate work is refused with `othersWait` (a deletion stands), and an object
   /// that other work changed and did not store becomes the separate work's with what other work
   /// left in it kept aside, which a drop gives it back.
-  void beginSeparateWork(std::function<bool()> isTheWorks, std::string othersWait = "it is changed by work not stored yet");
+  void beginSeparateWork(std::function<bool()> isTheWorks,
+                         std::string othersWait = "it is changed by work not stored yet");
   void endSeparateWork();
   bool hasSeparateWork() const { return static_cast<bool>(separateWork_); }
   /// Separate work is open and what runs now is not of it.
@@ -416,7 +417,7 @@ private:
   const IntegrityCheck* integrity_ = nullptr;
   StoreFileWatch* file_ = nullptr;
   std::function<bool()> separateWork_;
-  std::string othersWait_; ///< why other work may not change the separate work's objects
+  std::string othersWait_;  ///< why other work may not change the separate work's objects
   HeldStates separateHeld_; ///< objects the separate work took from other work
   struct Savepoint {
     std::vector<ManagedObject*> changed;

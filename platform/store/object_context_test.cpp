@@ -731,7 +731,8 @@ TEST_F(ObjectContextTest, DroppingToASavepointKeepsTheChangesBeforeIt) {
   std::map<std::string, std::set<std::string>> tagged;
   for (Tag* tag : *file.fetch<Tag>(FetchRequest{"Tag"}))
     tagged[tag->name().value_or("-")] = titles(tag->books());
-  EXPECT_EQ(tagged, (std::map<std::string, std::set<std::string>>{{"fiction", {}}, {"before", {"One, before"}}}));
+  EXPECT_EQ(tagged,
+            (std::map<std::string, std::set<std::string>>{{"fiction", {}}, {"before", {"One, before"}}}));
   EXPECT_EQ(file.fetch<Author>(FetchRequest{"Author"})->size(), 2u);
   EXPECT_TRUE(file.isConsistent());
 }

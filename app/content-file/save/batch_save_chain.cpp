@@ -299,8 +299,8 @@ void runBatchImport(DnDImportBatch batch, ImportProgress progress, ImportComplet
   if (batch.totalCount() < 1)
     return finish(
         ImportResult{false, false, "Empty", "There are no new items to save in this batch.", {}, {}});
-  auto run = std::make_shared<ChainRun>(
-      ChainRun{std::move(batch), std::move(progress), std::move(finish), {}, {}, {}, {}, {}, std::move(underWay)});
+  auto run = std::make_shared<ChainRun>(ChainRun{
+      std::move(batch), std::move(progress), std::move(finish), {}, {}, {}, {}, {}, std::move(underWay)});
   startBatchWork(run, [run] { startChain(run); });
 }
 

@@ -71,6 +71,8 @@ DnDImportCampaign campaignOfGuests(int count, const std::string& guest) {
   return *campaign;
 }
 
+struct ImportCase;
+
 class WhileAnImportRuns : public platform::ui::testing::ScreenTest {
 protected:
   WhileAnImportRuns() {
@@ -193,6 +195,8 @@ protected:
     return closedAtOnce.value_or(false);
   }
 
+  std::function<void()> launchedWithTheFile(const ImportCase& c, std::string& before);
+
   /// A fresh data folder for each case.
   std::optional<testing::ScopedStore> store_;
   std::unique_ptr<AppDelegate> delegate_;
@@ -208,6 +212,26 @@ struct ImportCase {
   const char* line;
   const char* result;
 };
+
+std::vector<ImportCase> importCases();
+
+/// A fresh data folder holding what `c` stores before its file, which the program launched on it is
+/// handed; `before` is what the store then holds. Gives the user's taps that start the import.
+std::function<void()> WhileAnImportRuns::launchedWithTheFile(const ImportCase& c, std::string& before) {
+  store_.emplace();
+  const fs::path path = file(c.file, c.storeBeforeAndFile());
+  before = testing::storedContents();
+  launch();
+  handOver(path);
+  const bool batch = programShows("Import All");
+  return [this, batch] {
+    if (batch) {
+      tapInProgram("Import All");
+      settle();
+    }
+    tapYes();
+  };
+}
 
 std::vector<ImportCase> importCases() {
   return {
@@ -237,19 +261,8 @@ TEST_F(WhileAnImportRuns, AClosedWindowAsksStayLetsTheImportEndAndCloseAnywayKee
   for (const ImportCase& c : importCases()) {
     for (const std::string answer : {"Stay", "Close Anyway"}) {
       SCOPED_TRACE(std::string(c.what) + ", " + answer);
-      store_.emplace();
-      const fs::path path = file(c.file, c.storeBeforeAndFile());
-      const std::string before = testing::storedContents();
-      launch();
-      handOver(path);
-      const bool batch = programShows("Import All");
-      const bool asked = answerTheCloseDuringImport(c.line, 3, answer, [&] {
-        if (batch) {
-          tapInProgram("Import All");
-          settle();
-        }
-        tapYes();
-      });
+      std::string before;
+      const bool asked = answerTheCloseDuringImport(c.line, 3, answer, launchedWithTheFile(c, before));
       EXPECT_TRUE(asked) << "the window closed without a word";
       if (answer == "Stay") {
         EXPECT_TRUE(windowShows());
@@ -282,19 +295,9 @@ TEST_F(WhileAnImportRuns, AClosedWindowAsksStayLetsTheImportEndAndCloseAnywayKee
 TEST_F(WhileAnImportRuns, AWindowClosedOnceTheImportIsStoredClosesAndNamesNoFileNotImported) {
   for (const ImportCase& c : importCases()) {
     SCOPED_TRACE(c.what);
-    store_.emplace();
-    const fs::path path = file(c.file, c.storeBeforeAndFile());
-    const std::string before = testing::storedContents();
-    launch();
-    handOver(path);
-    const bool batch = programShows("Import All");
-    EXPECT_TRUE(closeOnceStored([&] {
-      if (batch) {
-        tapInProgram("Import All");
-        settle();
-      }
-      tapYes();
-    })) << "the window asked though the import was stored";
+    std::string before;
+    EXPECT_TRUE(closeOnceStored(launchedWithTheFile(c, before)))
+        << "the window asked though the import was stored";
     quit();
     EXPECT_NE(testing::storedContents(), before) << "the import was not stored";
     launch();

@@ -10,7 +10,8 @@
 // paths, 5 a subclass with a list of 20,000 spells, 6 a background with 20,000 features, 7 an
 // invocation with 20,000 spells, 8 a class named by 16 MiB; 9 the campaign of 20,000 characters
 // shared a second time, updating the one its first import made (that import untimed); 10 to 14 a
-// class, a subclass, a race, a subrace and a magic item, each with 20,000 features it writes.
+// class, a subclass, a race, a subrace and a magic item, each with 20,000 features it writes (bar:
+// 50 ms, alone and beside a busy program).
 //
 // BM_HostileFileImportedBesideABusyProgram imports each file on one processor, alone and beside a
 // busy program that it starts itself on that processor, by turns: the slowest gesture alone and

@@ -104,6 +104,10 @@ BARS = [
     ("homebrew_week_bench", "BM_HomebrewWeek", "longest_beside_turn_ms", 16.7),
     ("homebrew_week_sharing_bench", "BM_HomebrewWeekSharing", "slowest_gesture_ms", 100),
     ("hostile_files_bench", "BM_HostileFileImported", "slowest_gesture_ms", 100),
+    # The records of 20,000 features (places 10 to 14): no turn of their import over 50 ms, alone or
+    # beside a busy program.
+    ("hostile_files_bench", "BM_HostileFileImported/1[0-4]", "slowest_gesture_ms", 50),
+    ("hostile_files_bench", "BM_HostileFileImportedBesideABusyProgram/1[0-4]", "slowest_gesture_ms_busy", 50),
     # Against the same import alone: a fair share of the processor makes it 2, a starved one far more,
     # however small the figure alone (a bar of twice 100 ms would let 15 ms grow to 199).
     ("hostile_files_bench", "BM_HostileFileImportedBesideABusyProgram", "gesture_ratio", 3),

@@ -913,15 +913,26 @@ void withSixBonuses(Record& record) {
       if (subrace.customSubrace) subrace.customSubrace->freePoints = record.freePoints;
 }
 
+/// How many features the stored record of the kind named `name` is linked to now (`features`, its
+/// list's links); none before it is written.
+template <class Entity>
+std::size_t linkedFeatures(const std::string& name,
+                           std::vector<CustomPFeature*> (Entity::*features)() const) {
+  const auto stored = storedEntityNamed<Entity>(name);
+  return stored && *stored ? ((**stored).*features)().size() : 0;
+}
+
 // A record of each kind that lists features, listing hundreds of home-made ones and shared alone in
-// a file: the import writes its features a few a turn, as a list's spells are written, so that the
-// window answers meanwhile, and stores the record with all of them.
+// a file: the import writes its features a few a turn, as a list's spells are written, and links
+// the record to them a few a turn, so that the window answers meanwhile, and stores the record with
+// all of them.
 TEST_F(ImportMenuTest, ARecordSharedWithHundredsOfFeaturesWritesThemAFewATurn) {
   constexpr std::size_t kFeatures = 300;
   struct Case {
     std::string name;
     std::string bytes;
     std::function<std::map<std::string, std::size_t>()> stored;
+    std::function<std::size_t()> linked;
   };
   const auto listed = [](const std::optional<std::vector<DnDImportFeat>>& features) {
     return features ? features->size() : 0;
@@ -934,7 +945,8 @@ TEST_F(ImportMenuTest, ARecordSharedWithHundredsOfFeaturesWritesThemAFewATurn) {
          return storedFeatureCounts<CustomPBackground>(
              getCustomBackgrounds(),
              [&](CustomPBackground& stored) { return listed(backgroundRecord(stored).features); });
-       }},
+       },
+       [] { return linkedFeatures("Ember Hermit", &CustomPBackground::custFeatures); }},
       {"Ember Warden",
        fileWithFeatures("customClass-full.json", "Ember Warden", &DnDImportCustomClass::newFeatures,
                         kFeatures),
@@ -942,7 +954,8 @@ TEST_F(ImportMenuTest, ARecordSharedWithHundredsOfFeaturesWritesThemAFewATurn) {
          return storedFeatureCounts<CustomPClass>(getCustomClasses(), [](CustomPClass& stored) {
            return UVLClass{true, std::nullopt, &stored, {}}.features().size();
          });
-       }},
+       },
+       [] { return linkedFeatures("Ember Warden", &CustomPClass::features); }},
       {"Ember Circle",
        fileWithFeatures("customSubclass-full.json", "Ember Circle", &DnDImportCustomSubclass::newFeatures,
                         kFeatures),
@@ -950,7 +963,8 @@ TEST_F(ImportMenuTest, ARecordSharedWithHundredsOfFeaturesWritesThemAFewATurn) {
          return storedFeatureCounts<CustomPSubclass>(getCustomSubclasses(), [](CustomPSubclass& stored) {
            return UVLSubclass{true, std::nullopt, &stored, {}}.features().size();
          });
-       }},
+       },
+       [] { return linkedFeatures("Ember Circle", &CustomPSubclass::features); }},
       {"Ember Folk",
        fileWithFeatures<DnDImportCustomRace>("customRace-full.json", "Ember Folk",
                                              &DnDImportCustomRace::newFeatures, kFeatures,
@@ -959,7 +973,8 @@ TEST_F(ImportMenuTest, ARecordSharedWithHundredsOfFeaturesWritesThemAFewATurn) {
          return storedFeatureCounts<CustomPRace>(getCustomRaces(), [](CustomPRace& stored) {
            return UVLRace{true, std::nullopt, &stored, {}}.features().size();
          });
-       }},
+       },
+       [] { return linkedFeatures("Ember Folk", &CustomPRace::features); }},
       {"Ember Kin",
        fileWithFeatures<DnDImportCustomSubrace>("customSubrace-full.json", "Ember Kin",
                                                 &DnDImportCustomSubrace::newFeatures, kFeatures,
@@ -968,7 +983,8 @@ TEST_F(ImportMenuTest, ARecordSharedWithHundredsOfFeaturesWritesThemAFewATurn) {
          return storedFeatureCounts<CustomPSubrace>(getCustomSubraces(), [](CustomPSubrace& stored) {
            return UVLSubrace{true, std::nullopt, &stored, {}}.features().size();
          });
-       }},
+       },
+       [] { return linkedFeatures("Ember Kin", &CustomPSubrace::features); }},
       {"Ember Blade",
        fileWithFeatures<DnDImportCustomMagicItem>("customMagicItem-full.json", "Ember Blade",
                                                   &DnDImportCustomMagicItem::properties, kFeatures,
@@ -977,16 +993,23 @@ TEST_F(ImportMenuTest, ARecordSharedWithHundredsOfFeaturesWritesThemAFewATurn) {
          return storedFeatureCounts<CustomPMagicItem>(getCustomMagicItems(), [](CustomPMagicItem& stored) {
            return magicItemRecord(stored).properties.size();
          });
-       }},
+       },
+       [] { return linkedFeatures("Ember Blade", &CustomPMagicItem::customProperties); }},
   };
   for (const Case& shared : cases) {
     SCOPED_TRACE(shared.name);
     const fs::path path = file(shared.name + ".quorin", shared.bytes);
-    const testing::ScopedStore fresh;
+    testing::ScopedStore fresh;
     std::size_t most = 0;
     std::size_t total = 0;
+    std::size_t linked = 0;
+    std::size_t mostLinked = 0;
     {
-      const LinesInATurn written("Feature : new saved Ember Feature ");
+      const LinesInATurn written("Feature : new saved Ember Feature ", [&] {
+        const std::size_t now = shared.linked();
+        mostLinked = std::max(mostLinked, now - std::min(now, linked));
+        linked = now;
+      });
       importAll(path);
       most = written.most();
       total = written.total();
@@ -994,8 +1017,12 @@ TEST_F(ImportMenuTest, ARecordSharedWithHundredsOfFeaturesWritesThemAFewATurn) {
     ASSERT_NE(findPart("You now have a bunch of new options to play with!"), nullptr);
     EXPECT_EQ(total, kFeatures) << "features written";
     EXPECT_LE(most, 2U) << "features written in one turn";
+    EXPECT_EQ(linked, kFeatures);
+    EXPECT_LE(mostLinked, 16U) << "features linked in one turn";
     EXPECT_EQ(shared.stored()[shared.name], kFeatures);
     EXPECT_FALSE(viewContext().hasChanges()) << "the import is stored";
+    fresh.reopen();
+    EXPECT_EQ(shared.stored()[shared.name], kFeatures) << "as the store holds it";
   }
 }
 

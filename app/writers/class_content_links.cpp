@@ -11,12 +11,6 @@ namespace velmora {
 
 namespace {
 
-template <class Owner>
-FeatureLinks<Owner> ownFeatureLinks() {
-  return {&Owner::features, &Owner::removeFromFeatures, &Owner::addToFeatures, &Owner::stdFeatures,
-          &Owner::addToStdFeatures};
-}
-
 // The home-made spells that name the class from their own side: those linked to it that its list as
 // stored did not take in. A class that follows other lists took in the spells those lists hold; a
 // non-caster took in none. An own list holds every spell linked to it: its creator shows them all,

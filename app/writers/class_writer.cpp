@@ -114,7 +114,7 @@ Expected<CustomPClass*> mastermind(CustomPClass* previous, const ClassValues& va
   replaceStoredSpells(*stored, spellcasting.isSpellCaster, spellcasting.spellTable,
                       spellcasting.spellcastingClasses, spellcasting.hasCustomSpellList,
                       spellcasting.customSpellList, values.ownListJoinsLinkedSpells, check);
-  replaceStoredFeatures(*stored, values.features, check);
+  if (!values.featuresLinkedApart) replaceStoredFeatures(*stored, values.features, check);
   replaceStoredLanguages(*stored, values.languages, check);
   replaceSource(*stored, values.source, check);
   if (values.subclasses) linkSubclasses(*stored, *values.subclasses, check);

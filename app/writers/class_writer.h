@@ -61,6 +61,9 @@ struct ClassValues {
   /// from their side too; otherwise it takes their place, as the creator's list that showed them.
   bool ownListJoinsLinkedSpells = false;
   UVLFeatureContainerList features;
+  /// The write leaves the stored feature links as they are, for its caller to replace them a few at
+  /// a time (`FeatureRelinking`): `features` is then not read.
+  bool featuresLinkedApart = false;
   /// Replace the stored ones.
   std::vector<UVLLanguage> languages;
   const quorin::VLSource* source = nullptr;

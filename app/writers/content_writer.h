@@ -18,6 +18,8 @@
 #include "framework/rules/dnd_tags.h"
 #include "platform/foundation/expected.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -103,6 +105,37 @@ struct FeatureLinks {
 template <class Owner>
 void replaceFeatureLinks(Owner& owner, const UVLFeatureContainerList& features, FeatureLinks<Owner> links,
                          WriteCheck& check);
+/// The links of an owner whose list is its `features` (a class, subclass, race or subrace).
+template <class Owner>
+FeatureLinks<Owner> ownFeatureLinks() {
+  return {&Owner::features, &Owner::removeFromFeatures, &Owner::addToFeatures, &Owner::stdFeatures,
+          &Owner::addToStdFeatures};
+}
+
+/// The replacement `replaceFeatureLinks` makes, a few links at a time: a file's record may list
+/// thousands of features, too many to link in one turn. Each change is one link: a stored feature
+/// unlinked, a reference deleted, then a feature of the list linked or referenced, in that order.
+/// What it undoes is read when it is made.
+template <class Owner>
+class FeatureRelinking {
+public:
+  FeatureRelinking(Owner& owner, UVLFeatureContainerList features, FeatureLinks<Owner> links)
+      : owner_(&owner), links_(links), unlinked_((owner.*links.linked)()),
+        references_((owner.*links.references)()), features_(std::move(features)) {}
+
+  /// How many changes it makes in all.
+  std::size_t size() const { return unlinked_.size() + references_.size() + features_.size(); }
+  /// Makes the next `most` changes, fewer at the end.
+  void relink(std::size_t most, WriteCheck& check);
+
+private:
+  Owner* owner_;
+  FeatureLinks<Owner> links_;
+  std::vector<CustomPFeature*> unlinked_;
+  std::vector<QuorinObject*> references_;
+  UVLFeatureContainerList features_;
+  std::size_t made_ = 0;
+};
 
 /// The owner's language links replaced (a class's or a race's): home-made languages unlinked and
 /// linked again, references to built-in languages deleted and made again as "language".
@@ -149,15 +182,27 @@ void setStoredDamageDice(const std::vector<std::shared_ptr<quorin::VLDiceRoll>>&
 template <class Owner>
 void replaceFeatureLinks(Owner& owner, const UVLFeatureContainerList& features, FeatureLinks<Owner> links,
                          WriteCheck& check) {
-  for (CustomPFeature* linked : (owner.*links.linked)())
-    check.stored((owner.*links.unlink)(linked));
-  deleteAll((owner.*links.references)(), check);
-  for (const auto& container : features) {
+  FeatureRelinking<Owner> relinking(owner, features, links);
+  relinking.relink(relinking.size(), check);
+}
+
+template <class Owner>
+void FeatureRelinking<Owner>::relink(std::size_t most, WriteCheck& check) {
+  for (const std::size_t end = std::min(size(), made_ + most); made_ < end; ++made_) {
+    if (made_ < unlinked_.size()) {
+      check.stored((owner_->*links_.unlink)(unlinked_[made_]));
+      continue;
+    }
+    if (const std::size_t reference = made_ - unlinked_.size(); reference < references_.size()) {
+      check.stored(writerContext().deleteObject(references_[reference]));
+      continue;
+    }
+    const auto& container = features_[made_ - unlinked_.size() - references_.size()];
     if (!container) continue;
     if (container->isCustom && container->customFeature) {
-      check.stored((owner.*links.link)(container->customFeature));
+      check.stored((owner_->*links_.link)(container->customFeature));
     } else if (!container->isCustom && container->feature) {
-      check.stored((owner.*links.addReference)(
+      check.stored((owner_->*links_.addReference)(
           makeReference(container->feature->proper(), container->feature->rawValue(), "feature")));
     }
   }

@@ -208,7 +208,7 @@ Expected<CustomPMagicItem*> mastermind(CustomPMagicItem* previous, const MagicIt
   check.stored(magicItem->setWeight(values.weight));
   check.stored(magicItem->setIsAnyVariant(values.isAnyVariant));
   check.stored(magicItem->setIsContainer(values.isContainer));
-  replaceMagicItemProperties(values.propertyFeatures, *magicItem, check);
+  if (!values.propertiesLinkedApart) replaceMagicItemProperties(values.propertyFeatures, *magicItem, check);
   replaceMagicItemBaseItems(values.baseKind, values.baseItems, *magicItem, check);
   // A magic weapon or armor weighs what its first base item weighs: its card shows that and its
   // file carries it, so the store holds it too.
@@ -250,14 +250,15 @@ void replaceStandardProperties(CustomPWeapon& weapon, const StandardWeaponProper
   check.stored(weapon.setWeaponProperties(record));
 }
 
+FeatureLinks<CustomPMagicItem> magicItemPropertyLinks() {
+  return {&CustomPMagicItem::customProperties, &CustomPMagicItem::removeFromCustomProperties,
+          &CustomPMagicItem::addToCustomProperties, &CustomPMagicItem::stdProperties,
+          &CustomPMagicItem::addToStdProperties};
+}
+
 void replaceMagicItemProperties(const UVLFeatureContainerList& features, CustomPMagicItem& magicItem,
                                 WriteCheck& check) {
-  replaceFeatureLinks(magicItem, features,
-                      FeatureLinks<CustomPMagicItem>{
-                          &CustomPMagicItem::customProperties, &CustomPMagicItem::removeFromCustomProperties,
-                          &CustomPMagicItem::addToCustomProperties, &CustomPMagicItem::stdProperties,
-                          &CustomPMagicItem::addToStdProperties},
-                      check);
+  replaceFeatureLinks(magicItem, features, magicItemPropertyLinks(), check);
 }
 
 void replaceMagicItemBaseItems(DnDMagicItemType kind, const std::optional<std::vector<UVLEquipment>>& items,

@@ -26,6 +26,8 @@
 namespace velmora {
 
 class WriteCheck;
+template <class Owner>
+struct FeatureLinks;
 
 /// A weapon's standard properties and the values some of them need; a property whose value is
 /// missing is stored as absent.
@@ -104,6 +106,9 @@ struct MagicItemValues {
   std::int64_t magicBonus = 0;
   bool isAnyVariant = false;
   UVLFeatureContainerList propertyFeatures;
+  /// The write leaves the stored property links as they are, for its caller to replace them a few at
+  /// a time (`FeatureRelinking`): `propertyFeatures` is then not read.
+  bool propertiesLinkedApart = false;
   quorin::DnDMagicItemType baseKind = quorin::DnDMagicItemType::magical;
   std::optional<std::vector<UVLEquipment>> baseItems;
   const quorin::VLSource* source = nullptr;
@@ -123,6 +128,8 @@ platform::foundation::Expected<CustomPMagicItem*> mastermind(CustomPMagicItem* p
 /// A new standard-property record in place of the weapon's old one; without saving.
 void replaceStandardProperties(CustomPWeapon& weapon, const StandardWeaponProperties& standard,
                                WriteCheck& check);
+/// The links `replaceMagicItemProperties` replaces.
+FeatureLinks<CustomPMagicItem> magicItemPropertyLinks();
 /// Home-made features linked, built-in ones referenced as "feature"; without saving.
 void replaceMagicItemProperties(const UVLFeatureContainerList& features, CustomPMagicItem& magicItem,
                                 WriteCheck& check);

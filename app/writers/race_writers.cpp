@@ -143,7 +143,7 @@ Expected<CustomPRace*> mastermind(CustomPRace* previous, const RaceValues& value
   check.stored(race->setFreeSkills(createCDSkillsEffect(values.freeSkills)));
   if (Status sizes = setStoredSizes(sizesNamed(values.sizes), *race); !sizes) return sizes.error();
   deleteRecord(race->armorProficiencies(), check);
-  replaceStoredFeatures(*race, values.features, check);
+  if (!values.featuresLinkedApart) replaceStoredFeatures(*race, values.features, check);
   replaceLanguages(*race, values.languages, check);
   check.stored(race->setTags(tags));
   if (values.subraces) linkSubraces(*race, *values.subraces, check);
@@ -179,7 +179,7 @@ Expected<CustomPSubrace*> mastermind(CustomPSubrace* previous, const SubraceValu
   check.stored(subrace->setDistributePoints(0));
   check.stored(subrace->setFreeSkills(createCDSkillsEffect(values.freeSkills)));
   setParent(*subrace, values.parentRace, check);
-  replaceStoredFeatures(*subrace, values.features, check);
+  if (!values.featuresLinkedApart) replaceStoredFeatures(*subrace, values.features, check);
   replaceSource(*subrace, values.source, check);
   return finishWrite(subrace, check);
 }

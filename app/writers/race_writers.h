@@ -56,6 +56,9 @@ struct RaceValues {
   std::vector<quorin::DnDSkills> skills;
   std::vector<quorin::DnDSkills> freeSkills;
   UVLFeatureContainerList features;
+  /// The write leaves the stored feature links as they are, for its caller to replace them a few at
+  /// a time (`FeatureRelinking`): `features` is then not read.
+  bool featuresLinkedApart = false;
   std::vector<UVLLanguage> languages;
   const quorin::VLSource* source = nullptr;
   /// None leaves the subrace links alone; a list replaces them (built-in subraces are skipped).
@@ -76,6 +79,9 @@ struct SubraceValues {
   std::vector<quorin::DnDSkills> freeSkills;
   std::vector<std::shared_ptr<quorin::VLSEAbilityScore>> abilityScoreSelections;
   UVLFeatureContainerList features;
+  /// The write leaves the stored feature links as they are, for its caller to replace them a few at
+  /// a time (`FeatureRelinking`): `features` is then not read.
+  bool featuresLinkedApart = false;
   const quorin::VLSource* source = nullptr;
   std::optional<std::vector<std::string>> tagNames;
 };

@@ -96,21 +96,22 @@ Expected<CustomPBackground*> mastermind(CustomPBackground* previous, const Backg
   check.stored(background->setStartingGoldMultiplier(values.startingGoldMultiplier));
   check.stored(background->setNumChoices(values.numberOfChoices));
   simpleContentReplaceSkills(*background, values.skills, values.freeSkills, check);
-  replaceFeatures(*background, values.features, check);
+  if (!values.featuresLinkedApart) replaceFeatures(*background, values.features, check);
   check.stored(background->setTags(tags));
   check.stored(background->setIs2024(values.is2024));
   replaceSource(*background, values.source, check);
   return finishWrite(background, check);
 }
 
+FeatureLinks<CustomPBackground> backgroundFeatureLinks() {
+  return {&CustomPBackground::custFeatures, &CustomPBackground::removeFromCustFeatures,
+          &CustomPBackground::addToCustFeatures, &CustomPBackground::stdFeatures,
+          &CustomPBackground::addToStdFeatures};
+}
+
 void replaceFeatures(CustomPBackground& background, const UVLFeatureContainerList& features,
                      WriteCheck& check) {
-  replaceFeatureLinks(background, features,
-                      FeatureLinks<CustomPBackground>{
-                          &CustomPBackground::custFeatures, &CustomPBackground::removeFromCustFeatures,
-                          &CustomPBackground::addToCustFeatures, &CustomPBackground::stdFeatures,
-                          &CustomPBackground::addToStdFeatures},
-                      check);
+  replaceFeatureLinks(background, features, backgroundFeatureLinks(), check);
 }
 
 } // namespace velmora

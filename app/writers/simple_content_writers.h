@@ -19,6 +19,8 @@
 namespace velmora {
 
 class WriteCheck;
+template <class Owner>
+struct FeatureLinks;
 
 struct LanguageValues {
   std::string name;
@@ -60,6 +62,9 @@ struct BackgroundValues {
   std::vector<quorin::DnDSkills> skills;
   std::vector<quorin::DnDSkills> freeSkills;
   UVLFeatureContainerList features;
+  /// The write leaves the stored feature links as they are, for its caller to replace them a few at
+  /// a time (`FeatureRelinking`): `features` is then not read.
+  bool featuresLinkedApart = false;
   const quorin::VLSource* source = nullptr;
   std::optional<std::vector<std::string>> tagNames;
   bool is2024 = false;
@@ -71,6 +76,8 @@ platform::foundation::Expected<CustomPDeity*> mastermind(CustomPDeity* previous,
 platform::foundation::Expected<CustomPBackground*> mastermind(CustomPBackground* previous,
                                                               const BackgroundValues& values);
 
+/// The links `replaceFeatures` replaces.
+FeatureLinks<CustomPBackground> backgroundFeatureLinks();
 /// Unlinks the background's home-made features and deletes its references to built-in ones, then
 /// links or references the given ones in order; containers without their feature are skipped.
 void replaceFeatures(CustomPBackground& background, const UVLFeatureContainerList& features,

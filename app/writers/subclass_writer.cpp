@@ -43,7 +43,7 @@ Expected<CustomPSubclass*> mastermind(CustomPSubclass* previous, const SubclassV
   check.stored(subclass->setScDescription(trimmedText(values.description)));
   setParent(*subclass, values.parentClass, check);
   updateSpellcasting(*subclass, values.spellcasting, check);
-  replaceStoredFeatures(*subclass, values.features, check);
+  if (!values.featuresLinkedApart) replaceStoredFeatures(*subclass, values.features, check);
   check.stored(subclass->setTags(tags));
   replaceSource(*subclass, values.source, check);
   return finishWrite(subclass, check);

@@ -38,6 +38,9 @@ struct SubclassValues {
   std::optional<UVLClass> parentClass;
   SubclassSpellcasting spellcasting;
   UVLFeatureContainerList features;
+  /// The write leaves the stored feature links as they are, for its caller to replace them a few at
+  /// a time (`FeatureRelinking`): `features` is then not read.
+  bool featuresLinkedApart = false;
   const quorin::VLSource* source = nullptr;
   std::optional<std::vector<std::string>> tagNames;
 };

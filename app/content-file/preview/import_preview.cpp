@@ -5,6 +5,7 @@
 #include "platform/services/work_in_parts.h"
 #include "platform/services/work_off_thread.h"
 
+#include <array>
 #include <unordered_set>
 #include <utility>
 
@@ -71,6 +72,7 @@ private:
   std::unordered_set<std::string> updateNames_;
 };
 
+/// Makes the preview's nodes, a record's features a few a step: a file's record may list thousands.
 class TreeBuilder {
 public:
   explicit TreeBuilder(const StateLookup& states) : states_(states) {}
@@ -81,22 +83,30 @@ public:
                                                false, std::move(children));
   }
 
-  /// The node of `record`, which is moved into it when given as an rvalue.
+  /// The node of `record` (`made`), which is moved into it when given as an rvalue.
   template <class Record>
-  DnDImporterObjectPtr recordNode(UVLType kind, Record&& record) const {
-    Nodes children = childrenOf(record);
+  Steps recordNode(UVLType kind, Record&& record, DnDImporterObjectPtr& made) const {
+    Nodes children;
+    Steps adding = childrenOf(record, children);
+    co_await adding;
     const std::string name = record.name;
-    return node(kind, std::any(std::forward<Record>(record)), name, std::move(children));
+    made = node(kind, std::any(std::forward<Record>(record)), name, std::move(children));
   }
 
 private:
-  void addFeatures(const std::optional<std::vector<DnDImportFeat>>& entries, Nodes& nodes) const {
-    for (const DnDImportFeat& entry : entries.value_or(std::vector<DnDImportFeat>{})) {
+  Steps addFeatures(const std::optional<std::vector<DnDImportFeat>>& entries, Nodes& nodes) const {
+    if (!entries) co_return;
+    for (const DnDImportFeat& entry : *entries) {
       if (!entry.isCustom) continue;
-      if (entry.customFeat)
-        nodes.push_back(node(UVLType::feature, *entry.customFeat, entry.name, childrenOf(*entry.customFeat)));
-      else
+      if (entry.customFeat) {
+        Nodes children;
+        Steps adding = childrenOf(*entry.customFeat, children);
+        co_await adding;
+        nodes.push_back(node(UVLType::feature, *entry.customFeat, entry.name, std::move(children)));
+      } else {
         nodes.push_back(node(UVLType::feature, {}, entry.name));
+      }
+      co_yield smallStepEnd;
     }
   }
 
@@ -110,52 +120,89 @@ private:
     }
   }
 
-  void addSelectionItems(const DnDImportSelectionGroup& group, Nodes& nodes) const {
+  /// The node of `record` added to `nodes`.
+  template <class Record>
+  Steps addRecordNode(UVLType kind, const Record& record, Nodes& nodes) const {
+    DnDImporterObjectPtr made;
+    Steps making = recordNode(kind, record, made);
+    co_await making;
+    nodes.push_back(std::move(made));
+  }
+
+  /// The node of a record another carries, named as its entry names it, added to `nodes`.
+  template <class Record>
+  Steps addCarriedNode(UVLType kind, const Record& record, const std::string& name, Nodes& nodes) const {
+    Nodes children;
+    Steps adding = childrenOf(record, children);
+    co_await adding;
+    nodes.push_back(node(kind, record, name, std::move(children)));
+  }
+
+  /// The node of the record an option carries, if it carries one.
+  template <class Record>
+  Steps addCarriedRecordNode(UVLType kind, const std::optional<Record>& record, Nodes& nodes) const {
+    if (!record) co_return;
+    Steps adding = addRecordNode(kind, *record, nodes);
+    co_await adding;
+  }
+
+  Steps addSelectionItems(const DnDImportSelectionGroup& group, Nodes& nodes) const {
     for (const DnDImportSelectionItem& item : group.items) {
-      if (item.customFeatures) nodes.push_back(recordNode(UVLType::feature, *item.customFeatures));
-      if (item.customEldritchInvocations)
-        nodes.push_back(recordNode(UVLType::eldritchInvocation, *item.customEldritchInvocations));
-      if (item.customMonster) nodes.push_back(recordNode(UVLType::monster, *item.customMonster));
-      if (item.customLanguage) nodes.push_back(recordNode(UVLType::language, *item.customLanguage));
+      std::array options{
+          addCarriedRecordNode(UVLType::feature, item.customFeatures, nodes),
+          addCarriedRecordNode(UVLType::eldritchInvocation, item.customEldritchInvocations, nodes),
+          addCarriedRecordNode(UVLType::monster, item.customMonster, nodes),
+          addCarriedRecordNode(UVLType::language, item.customLanguage, nodes)};
+      for (Steps& option : options)
+        co_await option;
     }
   }
 
   template <class Record>
-  Nodes childrenOf(const Record& record) const {
-    Nodes nodes;
+  Steps childrenOf(const Record& record, Nodes& nodes) const {
     if constexpr (std::is_same_v<Record, DnDImportCustomClass>) {
       for (const DnDImportSubclass& entry : record.subclasses)
-        if (entry.customSubclass)
-          nodes.push_back(
-              node(UVLType::subclass, *entry.customSubclass, entry.name, childrenOf(*entry.customSubclass)));
-      addFeatures(record.newFeatures, nodes);
+        if (entry.customSubclass) {
+          Steps adding = addCarriedNode(UVLType::subclass, *entry.customSubclass, entry.name, nodes);
+          co_await adding;
+        }
+      Steps features = addFeatures(record.newFeatures, nodes);
+      co_await features;
       addLanguages(record.newLanguages, nodes);
     } else if constexpr (std::is_same_v<Record, DnDImportCustomRace>) {
       for (const DnDImportSubrace& entry : record.subraces)
-        if (entry.customSubrace)
-          nodes.push_back(
-              node(UVLType::subrace, *entry.customSubrace, entry.name, childrenOf(*entry.customSubrace)));
-      addFeatures(record.newFeatures, nodes);
+        if (entry.customSubrace) {
+          Steps adding = addCarriedNode(UVLType::subrace, *entry.customSubrace, entry.name, nodes);
+          co_await adding;
+        }
+      Steps features = addFeatures(record.newFeatures, nodes);
+      co_await features;
       addLanguages(record.newLanguages, nodes);
     } else if constexpr (std::is_same_v<Record, DnDImportCustomSubclass> ||
                          std::is_same_v<Record, DnDImportCustomSubrace>) {
-      addFeatures(record.newFeatures, nodes);
+      Steps features = addFeatures(record.newFeatures, nodes);
+      co_await features;
     } else if constexpr (std::is_same_v<Record, DnDImportCustomBackground>) {
-      addFeatures(record.features, nodes);
+      Steps features = addFeatures(record.features, nodes);
+      co_await features;
     } else if constexpr (std::is_same_v<Record, DnDImportSelectionGroup>) {
-      addSelectionItems(record, nodes);
+      Steps items = addSelectionItems(record, nodes);
+      co_await items;
     } else if constexpr (std::is_same_v<Record, DnDImportCustomFeature>) {
       // What the feature's effects carry: a whole selection group, a free feature.
-      if (!record.newEffects) return nodes;
+      if (!record.newEffects) co_return;
       for (const auto& effect : record.newEffects->selections.value_or(std::vector<DnDImportEffectsObject>{}))
-        if (effect.selectionGroup)
-          nodes.push_back(recordNode(UVLType::selectionGroup, *effect.selectionGroup));
+        if (effect.selectionGroup) {
+          Steps adding = addRecordNode(UVLType::selectionGroup, *effect.selectionGroup, nodes);
+          co_await adding;
+        }
       for (const auto& effect :
            record.newEffects->freeFeatures.value_or(std::vector<DnDImportEffectsObject>{}))
-        if (effect.freeCustomFeature)
-          nodes.push_back(recordNode(UVLType::feature, *effect.freeCustomFeature));
+        if (effect.freeCustomFeature) {
+          Steps adding = addRecordNode(UVLType::feature, *effect.freeCustomFeature, nodes);
+          co_await adding;
+        }
     }
-    return nodes;
   }
 
   const StateLookup& states_;
@@ -175,7 +222,10 @@ Steps groupOf(List list, const TreeBuilder& builder, DnDImportBatch& cleaned, No
   Nodes records;
   records.reserve(taken.size());
   for (auto& record : taken) {
-    records.push_back(builder.recordNode(List::kind(), std::move(record)));
+    DnDImporterObjectPtr made;
+    Steps making = builder.recordNode(List::kind(), std::move(record), made);
+    co_await making;
+    records.push_back(std::move(made));
     co_yield stepEnd;
   }
   if (records.empty()) co_return;

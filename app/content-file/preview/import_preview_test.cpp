@@ -246,6 +246,75 @@ TEST(ImportPreview, ClassificationComparesWithEveryTileKindAndTheKindsOwnContent
   EXPECT_FALSE(split.newRecords.standardCharacters);
 }
 
+// A file's record may list thousands of features, and so may a subclass or subrace a record carries:
+// the preview's tree makes their nodes a few a step, so that the window answers meanwhile, not all
+// in the record's step.
+TEST(ImportPreview, ARecordsFeatureNodesAreMadeAFewAStep) {
+  constexpr std::size_t kFeatures = 640;
+  std::vector<DnDImportFeat> features;
+  for (std::size_t n = 1; n <= kFeatures; ++n)
+    features.push_back(homeMadeFeat("Ember Feature " + std::to_string(n)));
+  const auto withFeatures = [&]<class Record>(Record record) {
+    if constexpr (std::is_same_v<Record, DnDImportCustomBackground>)
+      record.features = features;
+    else
+      record.newFeatures = features;
+    return record;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(DnDImportBatch&)> carry;
+  };
+  const std::vector<Case> cases{
+      {"a class",
+       [&](DnDImportBatch& batch) {
+         batch.classes = {withFeatures(namedRecord<DnDImportCustomClass>("Ember Warden"))};
+       }},
+      {"a class's subclass",
+       [&](DnDImportBatch& batch) {
+         auto carrier = namedRecord<DnDImportCustomClass>("Ember Warden");
+         carrier.subclasses = {carriedSubclass(withFeatures(subclassRecord("Ember Circle")))};
+         batch.classes = {carrier};
+       }},
+      {"a subclass",
+       [&](DnDImportBatch& batch) { batch.subclasses = {withFeatures(subclassRecord("Ember Circle"))}; }},
+      {"a race",
+       [&](DnDImportBatch& batch) {
+         batch.races = {withFeatures(namedRecord<DnDImportCustomRace>("Ember Folk"))};
+       }},
+      {"a race's subrace",
+       [&](DnDImportBatch& batch) {
+         auto carrier = namedRecord<DnDImportCustomRace>("Ember Folk");
+         carrier.subraces = {carriedSubrace(withFeatures(subraceRecord("Ember Kin")))};
+         batch.races = {carrier};
+       }},
+      {"a subrace",
+       [&](DnDImportBatch& batch) { batch.subraces = {withFeatures(subraceRecord("Ember Kin"))}; }},
+      {"a background",
+       [&](DnDImportBatch& batch) {
+         batch.backgrounds = {withFeatures(namedRecord<DnDImportCustomBackground>("Ember Hermit"))};
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DnDImportBatch cleaned;
+    c.carry(cleaned);
+    BatchClassification classification;
+    std::vector<DnDImporterObjectPtr> groups;
+    platform::foundation::Steps building = buildImportTree(classification, cleaned, groups);
+    std::size_t steps = 1;
+    while (!building.step())
+      ++steps;
+    EXPECT_GE(steps, kFeatures / platform::foundation::kSmallStepsAStep);
+    ASSERT_EQ(groups.size(), 1u);
+    ASSERT_EQ(groups[0]->objects.size(), 1u);
+    std::size_t nodes = 0;
+    for (const DnDImporterObjectPtr& child : groups[0]->objects[0]->objects)
+      nodes += child->type == UVLType::feature ? 1 : child->objects.size();
+    EXPECT_EQ(nodes, kFeatures) << "every feature has its node";
+  }
+}
+
 TEST(ImportPreview, SummariesCountTheChildrenAndTheNodeItself) {
   auto leaf = [](std::optional<ImportState> state) {
     return std::make_shared<DnDImporterObject>(UVLType::spell, std::any{}, state, "x", false,

@@ -54,7 +54,7 @@ DnDImportCustomBackground backgroundRecord(CustomPBackground& background) {
 
 platform::foundation::Expected<CustomPBackground*>
 writeBackground(const DnDImportCustomBackground& record, const UVLFeatureContainerList& importedFeatures,
-                CustomPBackground* previous) {
+                CustomPBackground* previous, bool featuresLinkedApart) {
   const auto source = record.source ? record.source->toSource() : nullptr;
   BackgroundValues values;
   values.name = record.name;
@@ -73,6 +73,7 @@ writeBackground(const DnDImportCustomBackground& record, const UVLFeatureContain
   values.skills = record.selectSkills.toSkills();
   values.freeSkills = record.freeSkills.toSkills();
   values.features = importedFeatures;
+  values.featuresLinkedApart = featuresLinkedApart;
   values.source = source.get();
   values.tagNames = tagNamesOf(record.tags);
   values.is2024 = record.is2024.value_or(false);

@@ -53,10 +53,11 @@ struct DnDImportCustomBackground {
 DnDImportCustomBackground backgroundRecord(CustomPBackground& background);
 /// Hands the record to the background writer with the features the importer made of `features`: a
 /// new background, or `previous` updated. A number that does not fit its stored field refuses the
-/// whole write.
+/// whole write. `featuresLinkedApart` leaves the stored links as they are, for the caller to replace
+/// a few at a time.
 platform::foundation::Expected<CustomPBackground*>
 writeBackground(const DnDImportCustomBackground& record, const UVLFeatureContainerList& importedFeatures,
-                CustomPBackground* previous);
+                CustomPBackground* previous, bool featuresLinkedApart = false);
 
 } // namespace velmora
 

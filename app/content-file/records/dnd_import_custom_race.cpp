@@ -180,7 +180,8 @@ platform::foundation::Status checkRaceRecord(const DnDImportCustomRace& record) 
 }
 
 Expected<CustomPRace*> writeRace(const DnDImportCustomRace& record, UVLFeatureContainerList features,
-                                 const FeatureImport& importSubraceFeatures, CustomPRace* previous) {
+                                 const FeatureImport& importSubraceFeatures, CustomPRace* previous,
+                                 bool featuresLinkedApart) {
   const auto source = raceSource(record);
   auto checked = raceValues(record, *source);
   if (!checked) return std::move(checked).error();
@@ -194,6 +195,7 @@ Expected<CustomPRace*> writeRace(const DnDImportCustomRace& record, UVLFeatureCo
   auto subraces = importSubraces(record.subraces, importSubraceFeatures);
   if (!subraces) return std::move(subraces).error();
   values.features = std::move(features);
+  values.featuresLinkedApart = featuresLinkedApart;
   values.subraces = subraces->homeMade;
 
   auto race = mastermind(previous, values);

@@ -78,10 +78,13 @@ platform::foundation::Status checkRaceRecord(const DnDImportCustomRace& record);
 /// up by name), then writes the race with `features`, its own as written already: `previous`
 /// updated or a new one. The home-made subraces that result become the race's own, and the
 /// built-in ones are attached to it again. What `checkRaceRecord` refuses refuses the whole write.
+/// `featuresLinkedApart` leaves the race's stored feature links as they are, for the caller to
+/// replace a few at a time.
 platform::foundation::Expected<CustomPRace*> writeRace(const DnDImportCustomRace& record,
                                                        UVLFeatureContainerList features,
                                                        const FeatureImport& importSubraceFeatures,
-                                                       CustomPRace* previous);
+                                                       CustomPRace* previous,
+                                                       bool featuresLinkedApart = false);
 
 } // namespace velmora
 

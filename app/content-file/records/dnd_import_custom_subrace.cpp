@@ -56,13 +56,15 @@ std::shared_ptr<quorin::VLSource> subraceSource(const DnDImportCustomSubrace& re
 }
 
 Expected<CustomPSubrace*> write(const DnDImportCustomSubrace& record, UVLFeatureContainerList features,
-                                std::optional<UVLRace> parent, CustomPSubrace* previous) {
+                                std::optional<UVLRace> parent, CustomPSubrace* previous,
+                                bool featuresLinkedApart = false) {
   const auto source = subraceSource(record);
   auto values = subraceValues(record, *source);
   if (!values) return std::move(values).error();
   if (auto fits = checkSubrace(*values); !fits) return std::move(fits).error();
   values->parentRace = std::move(parent);
   values->features = std::move(features);
+  values->featuresLinkedApart = featuresLinkedApart;
   return mastermind(previous, *values);
 }
 
@@ -98,8 +100,8 @@ platform::foundation::Status checkSubraceRecord(const DnDImportCustomSubrace& re
 }
 
 Expected<CustomPSubrace*> writeSubrace(const DnDImportCustomSubrace& record, UVLFeatureContainerList features,
-                                       CustomPSubrace* previous) {
-  return write(record, std::move(features), raceNamed(record.raceName), previous);
+                                       CustomPSubrace* previous, bool featuresLinkedApart) {
+  return write(record, std::move(features), raceNamed(record.raceName), previous, featuresLinkedApart);
 }
 
 Expected<CustomPSubrace*> writeListedSubrace(const DnDImportCustomSubrace& record,

@@ -64,10 +64,12 @@ platform::foundation::Status checkSubraceRecord(const DnDImportCustomSubrace& re
 /// A subrace saved on its own with `features`, its own as written already: its race is the first
 /// race, built-in or home-made, whose name matches `raceName` trimmed and ignoring case; none
 /// without a match or without `raceName`. The subrace is `previous` updated or a new one. What
-/// `checkSubraceRecord` refuses refuses the whole write.
+/// `checkSubraceRecord` refuses refuses the whole write. `featuresLinkedApart` leaves the stored
+/// feature links as they are, for the caller to replace a few at a time.
 platform::foundation::Expected<CustomPSubrace*> writeSubrace(const DnDImportCustomSubrace& record,
                                                              UVLFeatureContainerList features,
-                                                             CustomPSubrace* previous);
+                                                             CustomPSubrace* previous,
+                                                             bool featuresLinkedApart = false);
 /// A subrace listed inside a race record: saved without a race, since the race links it.
 platform::foundation::Expected<CustomPSubrace*> writeListedSubrace(const DnDImportCustomSubrace& record,
                                                                    const FeatureImport& importFeatures,

@@ -149,11 +149,13 @@ platform::foundation::Status checkMagicItemRecord(const DnDImportCustomMagicItem
 
 platform::foundation::Expected<CustomPMagicItem*>
 writeMagicItem(const DnDImportCustomMagicItem& record, const UVLFeatureContainerList& importedProperties,
-               const std::vector<UVLEquipment>& importedBaseItems, CustomPMagicItem* previous) {
+               const std::vector<UVLEquipment>& importedBaseItems, CustomPMagicItem* previous,
+               bool propertiesLinkedApart) {
   const auto source = record.source ? record.source->toSource() : nullptr;
   auto values = magicItemValues(record, source.get());
   if (!values) return std::move(values).error();
   values->propertyFeatures = importedProperties;
+  values->propertiesLinkedApart = propertiesLinkedApart;
   values->baseItems = baseItemsOf(record, importedBaseItems);
   return mastermind(previous, *values);
 }

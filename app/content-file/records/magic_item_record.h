@@ -26,10 +26,12 @@ platform::foundation::Status checkMagicItemRecord(const DnDImportCustomMagicItem
 /// Hands the record to the magic-item writer with the property features and home-made base items
 /// the importer made of its records: a new item, or `previous` updated. Built-in base items are
 /// found by name; names that match none are left out. Refused when "type" names no kind of magic
-/// item, or a number does not fit its stored field.
+/// item, or a number does not fit its stored field. `propertiesLinkedApart` leaves the stored
+/// property links as they are, for the caller to replace a few at a time.
 platform::foundation::Expected<CustomPMagicItem*>
 writeMagicItem(const DnDImportCustomMagicItem& record, const UVLFeatureContainerList& importedProperties,
-               const std::vector<UVLEquipment>& importedBaseItems, CustomPMagicItem* previous);
+               const std::vector<UVLEquipment>& importedBaseItems, CustomPMagicItem* previous,
+               bool propertiesLinkedApart = false);
 
 /// Of the names home-made magic items are shown by ("Flame Tongue +1"), the one a record updates:
 /// the first shown by the record's name with its bonus, else the first shown by its name alone;

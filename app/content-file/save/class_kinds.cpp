@@ -127,8 +127,11 @@ private:
     return record_.customSpellList ? *record_.customSpellList : noSpells();
   }
   const std::vector<DnDImportFeat>& featureList() const override { return featuresOf(record_.newFeatures); }
+  std::optional<FeatureLinks<CustomPClass>> featureLinks() const override {
+    return ownFeatureLinks<CustomPClass>();
+  }
   platform::foundation::Status begin() override;
-  Expected<CustomPClass*> end(std::vector<UVLSpell> spells, UVLFeatureContainerList features) override;
+  Expected<CustomPClass*> end(std::vector<UVLSpell> spells) override;
 
   DnDImportCustomClass record_;
   CustomPClass* previous_;
@@ -155,7 +158,7 @@ platform::foundation::Status ClassWrite::begin() {
   return {};
 }
 
-Expected<CustomPClass*> ClassWrite::end(std::vector<UVLSpell> spells, UVLFeatureContainerList features) {
+Expected<CustomPClass*> ClassWrite::end(std::vector<UVLSpell> spells) {
   BatchSave* batch = BatchSave::open();
   std::vector<ConnectorName> missed =
       batch ? equipmentNotStoredYet(*batch, record_) : std::vector<ConnectorName>{};
@@ -163,7 +166,7 @@ Expected<CustomPClass*> ClassWrite::end(std::vector<UVLSpell> spells, UVLFeature
     if (caster) values_.spellcasting.spellcastingClasses.push_back(*caster);
   auto target = classToWrite(record_.name, previous_);
   if (!target) return std::move(target).error();
-  values_.features = std::move(features);
+  values_.featuresLinkedApart = true;
   if (record_.customSpellList) values_.spellcasting.customSpellList = std::move(spells);
   auto written = mastermind(*target, values_);
   if (written && batch) weaponProficienciesAgainAtTheBatchsEnd(*batch, record_, **written, std::move(missed));
@@ -222,8 +225,11 @@ private:
     return usesItsList() && record_.customSpellList ? *record_.customSpellList : noSpells();
   }
   const std::vector<DnDImportFeat>& featureList() const override { return featuresOf(record_.newFeatures); }
+  std::optional<FeatureLinks<CustomPSubclass>> featureLinks() const override {
+    return ownFeatureLinks<CustomPSubclass>();
+  }
   platform::foundation::Status begin() override;
-  Expected<CustomPSubclass*> end(std::vector<UVLSpell> spells, UVLFeatureContainerList features) override;
+  Expected<CustomPSubclass*> end(std::vector<UVLSpell> spells) override;
 
   DnDImportCustomSubclass record_;
   CustomPSubclass* previous_;
@@ -240,12 +246,11 @@ platform::foundation::Status SubclassWrite::begin() {
   return {};
 }
 
-Expected<CustomPSubclass*> SubclassWrite::end(std::vector<UVLSpell> spells,
-                                              UVLFeatureContainerList features) {
+Expected<CustomPSubclass*> SubclassWrite::end(std::vector<UVLSpell> spells) {
   if (usesItsList()) values_.spellcasting.customSpellList = std::move(spells);
   for (const auto& caster : record_.importCasterClasses(importCasterClassList))
     if (caster) values_.spellcasting.spellcastingClasses.push_back(*caster);
-  values_.features = std::move(features);
+  values_.featuresLinkedApart = true;
   return mastermind(previous_, values_);
 }
 

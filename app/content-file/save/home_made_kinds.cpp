@@ -17,6 +17,7 @@
 #include "app/universal/races/uvl_subrace.h"
 #include "app/universal/spells/spell_lists.h"
 #include "app/writers/content_writer.h"
+#include "app/writers/simple_content_writers.h"
 #include "app/writers/spell_writers.h"
 #include "framework/data/equipment/dnd_equipment.h"
 #include "framework/data/languages/dnd_languages.h"
@@ -117,8 +118,7 @@ public:
 private:
   const std::vector<DnDImportSpell>& spellList() const override { return record_.spells; }
   platform::foundation::Status begin() override { return checkInvocation(record_); }
-  platform::foundation::Expected<CustomPEldritchInvocation*> end(std::vector<UVLSpell> spells,
-                                                                 UVLFeatureContainerList) override {
+  platform::foundation::Expected<CustomPEldritchInvocation*> end(std::vector<UVLSpell> spells) override {
     return writeEldritchInvocation(record_, spells, previous_);
   }
 
@@ -147,11 +147,12 @@ platform::foundation::Status checkBackground(const DnDImportCustomBackground& re
 }
 
 /// A record with its features, in one save, in parts: its numbers checked (`check`), each of the
-/// features of its list (`list`), then the record (`write`) with them. A file may list thousands,
-/// too many to write in one turn.
+/// features of its list (`list`), then the record (`write`, leaving its feature links as stored),
+/// then its links to them (`links`). A file may list thousands, too many to write in one turn.
 template <class Record, class Entity, std::optional<std::vector<DnDImportFeat>> Record::*list,
           platform::foundation::Status (*check)(const Record&),
-          platform::foundation::Expected<Entity*> (*write)(const Record&, UVLFeatureContainerList, Entity*)>
+          platform::foundation::Expected<Entity*> (*write)(const Record&, Entity*),
+          FeatureLinks<Entity> (*links)()>
 class FeatureListWrite final : public ChildListsWrite<Entity> {
 public:
   FeatureListWrite(Record record, Entity* previous) : record_(std::move(record)), previous_(previous) {}
@@ -169,10 +170,10 @@ private:
   const std::vector<DnDImportFeat>& featureList() const override {
     return ChildListsWrite<Entity>::featuresOf(record_.*list);
   }
+  std::optional<FeatureLinks<Entity>> featureLinks() const override { return links(); }
   platform::foundation::Status begin() override { return check(record_); }
-  platform::foundation::Expected<Entity*> end(std::vector<UVLSpell>,
-                                              UVLFeatureContainerList features) override {
-    return write(record_, std::move(features), previous_);
+  platform::foundation::Expected<Entity*> end(std::vector<UVLSpell>) override {
+    return write(record_, previous_);
   }
 
   Record record_;
@@ -180,14 +181,13 @@ private:
 };
 
 platform::foundation::Expected<CustomPBackground*>
-writeBackgroundWith(const DnDImportCustomBackground& record, UVLFeatureContainerList features,
-                    CustomPBackground* previous) {
-  return writeBackground(record, features, previous);
+writeBackgroundUnlinked(const DnDImportCustomBackground& record, CustomPBackground* previous) {
+  return writeBackground(record, {}, previous, true);
 }
 
 using BackgroundWrite =
     FeatureListWrite<DnDImportCustomBackground, CustomPBackground, &DnDImportCustomBackground::features,
-                     checkBackground, writeBackgroundWith>;
+                     checkBackground, writeBackgroundUnlinked, backgroundFeatureLinks>;
 
 std::vector<std::string> builtInBackgroundNames() {
   std::vector<std::string> names;
@@ -210,17 +210,23 @@ std::vector<std::string> builtInSubraceNames() {
   return names;
 }
 
-/// A race's own features as written already, with its languages and subraces, whose features are
-/// written with them.
-platform::foundation::Expected<CustomPRace*>
-writeRaceWith(const DnDImportCustomRace& record, UVLFeatureContainerList features, CustomPRace* previous) {
-  return writeRace(record, std::move(features), importedFeatures, previous);
+/// A race without its own feature links, with its languages and subraces, whose features are
+/// written and linked with them.
+platform::foundation::Expected<CustomPRace*> writeRaceUnlinked(const DnDImportCustomRace& record,
+                                                               CustomPRace* previous) {
+  return writeRace(record, {}, importedFeatures, previous, true);
+}
+
+platform::foundation::Expected<CustomPSubrace*> writeSubraceUnlinked(const DnDImportCustomSubrace& record,
+                                                                     CustomPSubrace* previous) {
+  return writeSubrace(record, {}, previous, true);
 }
 
 using RaceWrite = FeatureListWrite<DnDImportCustomRace, CustomPRace, &DnDImportCustomRace::newFeatures,
-                                   checkRaceRecord, writeRaceWith>;
-using SubraceWrite = FeatureListWrite<DnDImportCustomSubrace, CustomPSubrace,
-                                      &DnDImportCustomSubrace::newFeatures, checkSubraceRecord, writeSubrace>;
+                                   checkRaceRecord, writeRaceUnlinked, ownFeatureLinks<CustomPRace>>;
+using SubraceWrite =
+    FeatureListWrite<DnDImportCustomSubrace, CustomPSubrace, &DnDImportCustomSubrace::newFeatures,
+                     checkSubraceRecord, writeSubraceUnlinked, ownFeatureLinks<CustomPSubrace>>;
 
 std::optional<DnDImportCustomFeature> storedFeatureRecord(CustomPFeature& feature) {
   const auto container = convert(&feature);

@@ -110,6 +110,7 @@ public:
     const NestedCarriedGroups nested(*groups_);
     return write_->last();
   }
+  Entity* written() const override { return write_->written(); }
 
 private:
   std::unique_ptr<WriteInParts<Entity>> write_;

@@ -6,6 +6,7 @@
 #include "app/universal/equipment/uvl_equipment.h"
 #include "app/universal/equipment/uvl_magic_item.h"
 #include "app/universal/equipment/uvl_weapon.h"
+#include "app/writers/equipment_writers.h"
 #include "framework/data/equipment/dnd_equipment.h"
 #include "framework/data/equipment/dnd_magic_item_type.h"
 
@@ -82,14 +83,16 @@ public:
 
 private:
   const std::vector<DnDImportFeat>& featureList() const override { return record_.properties; }
+  std::optional<FeatureLinks<CustomPMagicItem>> featureLinks() const override {
+    return magicItemPropertyLinks();
+  }
   platform::foundation::Status begin() override {
     if (auto refused = checkMagicItemRecord(record_); !refused) return refused;
     variants_ = baseItems(record_);
     return {};
   }
-  platform::foundation::Expected<CustomPMagicItem*> end(std::vector<UVLSpell>,
-                                                        UVLFeatureContainerList properties) override {
-    return writeMagicItem(record_, properties, variants_, previous_);
+  platform::foundation::Expected<CustomPMagicItem*> end(std::vector<UVLSpell>) override {
+    return writeMagicItem(record_, {}, variants_, previous_, true);
   }
 
   DnDImportCustomMagicItem record_;

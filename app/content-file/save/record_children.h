@@ -16,6 +16,7 @@
 #include "platform/foundation/expected.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -102,24 +103,40 @@ std::shared_ptr<const HomeMadeKind<DnDImportCustomSpell, CustomPSpell>> spellKin
 /// and each feature of its feature list as a part of its own, as `importedSpells` and
 /// `importedFeatures` write them, then the record with what came of them (`end`). A list may hold
 /// every spell of a batch, or thousands of a file's spells or features, too many to write in one
-/// turn.
+/// turn, or to link in one: a kind that carries features (`featureLinks`) writes the record in a
+/// part of its own without its feature links, then links its features `kLinkedInAPart` a part, so
+/// that the count of its parts grows once the record is written by those the links take.
 template <class Entity>
 class ChildListsWrite : public WriteInParts<Entity> {
 public:
-  std::size_t parts() const final { return 1 + spellList().size() + featureList().size(); }
+  /// A few dozen microseconds of links: a feature unlinked or linked reads its other side at most.
+  static constexpr std::size_t kLinkedInAPart = 16;
+
+  std::size_t parts() const final {
+    const std::size_t children = 1 + spellList().size() + featureList().size();
+    return featureLinks() ? children + 1 + linkParts_ : children;
+  }
   platform::foundation::Status part(std::size_t index) final {
     if (index == 0) return begin();
     const std::size_t spells = spellList().size();
+    const std::size_t children = spells + featureList().size();
     if (index <= spells) {
       if (auto spell = importedSpell(*spellKind_, spellList()[index - 1])) spells_.push_back(*spell);
-    } else if (auto feature = importedFeature(*featureKind_, featureList()[index - 1 - spells])) {
-      features_.push_back(std::move(feature));
+    } else if (index <= children) {
+      if (auto feature = importedFeature(*featureKind_, featureList()[index - 1 - spells]))
+        features_.push_back(std::move(feature));
+    } else if (index == children + 1) {
+      return writeRecord();
+    } else {
+      return relink();
     }
     return {};
   }
   platform::foundation::Expected<Entity*> last() final {
-    return end(std::move(spells_), std::move(features_));
+    if (written_) return written_;
+    return end(std::move(spells_));
   }
+  Entity* written() const final { return written_; }
 
 protected:
   ChildListsWrite() : spellKind_(spellKindForOneList()), featureKind_(featureKindForOneList()) {}
@@ -127,9 +144,12 @@ protected:
   virtual const std::vector<DnDImportSpell>& spellList() const { return noSpells(); }
   /// The list whose features are written; empty for a record that carries none.
   virtual const std::vector<DnDImportFeat>& featureList() const { return noFeatures(); }
+  /// The links the record's features take; none for a kind that carries no feature list.
+  virtual std::optional<FeatureLinks<Entity>> featureLinks() const { return std::nullopt; }
   virtual platform::foundation::Status begin() = 0;
-  virtual platform::foundation::Expected<Entity*> end(std::vector<UVLSpell> spells,
-                                                      UVLFeatureContainerList features) = 0;
+  /// The record written with its spells; a kind with `featureLinks` leaves its feature links as
+  /// stored, for the parts after it.
+  virtual platform::foundation::Expected<Entity*> end(std::vector<UVLSpell> spells) = 0;
 
   static const std::vector<DnDImportSpell>& noSpells() {
     static const std::vector<DnDImportSpell> none;
@@ -145,10 +165,37 @@ protected:
   }
 
 private:
+  platform::foundation::Status writeRecord() {
+    auto written = end(std::move(spells_));
+    if (!written) return std::move(written).error();
+    written_ = *written;
+    relinking_.emplace(*written_, std::move(features_), *featureLinks());
+    linkParts_ = (relinking_->size() + kLinkedInAPart - 1) / kLinkedInAPart;
+    return {};
+  }
+
+  platform::foundation::Status relink() {
+    BatchSave* batch = BatchSave::open();
+    const std::uint64_t features = batch ? batch->stampOf<CustomPFeature>() : 0;
+    const std::uint64_t records = batch ? batch->stampOf<Entity>() : 0;
+    WriteCheck check;
+    relinking_->relink(kLinkedInAPart, check);
+    if (batch) {
+      batch->relinkedSince<CustomPFeature>(features);
+      batch->relinkedSince<Entity>(records);
+    }
+    return check.status();
+  }
+
   std::shared_ptr<const HomeMadeKind<DnDImportCustomSpell, CustomPSpell>> spellKind_;
   std::shared_ptr<const HomeMadeKind<DnDImportCustomFeature, CustomPFeature>> featureKind_;
   std::vector<UVLSpell> spells_;
   UVLFeatureContainerList features_;
+  /// Once its part has run, the record written without its feature links, which the parts after it
+  /// make.
+  Entity* written_ = nullptr;
+  std::optional<FeatureRelinking<Entity>> relinking_;
+  std::size_t linkParts_ = 0;
 };
 
 } // namespace velmora

@@ -334,6 +334,14 @@ std::uint64_t BatchSave::stampOf(std::string_view entityName) const {
   return kind ? context.changeStamp(*kind) : 0;
 }
 
+void BatchSave::keepInStepSince(std::string_view entityName, std::uint64_t stamp) {
+  const auto found = indexes_.find(std::string(entityName));
+  if (found == indexes_.end() || found->second->generation != CoreDataStack::containerGeneration() ||
+      found->second->stamp != stamp)
+    return;
+  found->second->stamp = stampOf(entityName);
+}
+
 void BatchSave::keepInStep(std::string_view entityName, platform::store::ManagedObject* entity,
                            const std::optional<std::string>& name,
                            std::optional<std::uint64_t> unchangedSince) {

@@ -52,7 +52,9 @@ using ImportProgress = std::function<void(const std::string& line)>;
 /// A record's write in parts, for a record that carries more children than one turn of the main
 /// queue writes: its own checks with what it writes before those children, then each child, then
 /// the record itself. Inside a batch each part runs on a turn of its own (`importHomeMade`), all
-/// into the batch's one save; run in a row (`writeAllParts`) they are the record's one write.
+/// into the batch's one save; run in a row (`writeAllParts`) they are the record's one write. The
+/// record may be written in a part before the last, and linked to its children in the parts after
+/// it, whose count is known only then.
 template <class Entity>
 class WriteInParts {
 public:
@@ -63,6 +65,8 @@ public:
   virtual platform::foundation::Status part(std::size_t index) = 0;
   /// The last part: the record written.
   virtual platform::foundation::Expected<Entity*> last() = 0;
+  /// The record, once a part before the last has written it; null until then.
+  virtual Entity* written() const { return nullptr; }
 };
 
 template <class Entity>
@@ -301,6 +305,13 @@ public:
   void wroteBefore(Entity* entity, std::uint64_t stamp) {
     keepInStep(Entity::entityName(), entity, entity->name(), stamp);
   }
+  /// The kind's entities were only linked to others or unlinked since `stamp` (its `stampOf` then):
+  /// none was made, renamed or deleted, so an index in step then stays in step, rather than being
+  /// read again whole (a record's thousands of features, linked a few a turn).
+  template <class Entity>
+  void relinkedSince(std::uint64_t stamp) {
+    keepInStepSince(Entity::entityName(), stamp);
+  }
   /// Runs `link` once the batch's last record is written, before its save: a record that names
   /// one of a kind the batch writes after its own links it then, whatever the order of the kinds.
   /// A later link for the same `owner` (written again by the batch) takes the earlier one's place,
@@ -358,6 +369,7 @@ private:
                   const std::optional<std::string>& name,
                   std::optional<std::uint64_t> unchangedSince = std::nullopt);
   std::uint64_t stampOf(std::string_view entityName) const;
+  void keepInStepSince(std::string_view entityName, std::uint64_t stamp);
   /// Runs the next `most` links left to the batch's end, fewer once it stops.
   void runLinks(std::size_t most);
 
@@ -544,12 +556,15 @@ using PartsDone = std::function<void(platform::foundation::Expected<WrittenRecor
 /// The parts of a record's write (`WriteInParts`) from `index` on, each on a turn of its own and in
 /// the batch's save; `done` is given what became of the record. A refused part, or the batch
 /// stopped meanwhile, ends the record as failed. A stored twin deleted between two parts (the user
-/// goes on meanwhile) is not written into: `anew` writes the record again from its first part.
+/// goes on meanwhile) is not written into, nor the record once written and deleted so: `anew` writes
+/// the record again from its first part.
 template <class Record, class Entity>
 void writePartsFrom(std::shared_ptr<WriteInParts<Entity>> write,
                     std::shared_ptr<const RecordUpdate<Record, Entity>> update, std::size_t index,
                     PartsDone<Record, Entity> done, std::function<void()> anew) {
-  if (index > 0 && update->previous && update->previous->isDeleted()) return anew();
+  const Entity* record = write->written();
+  if (index > 0 && ((update->previous && update->previous->isDeleted()) || (record && record->isDeleted())))
+    return anew();
   if (index == write->parts()) {
     auto written = inOneSave<Entity>([&] { return write->last(); });
     if (!written || !update->batch || !update->longName)

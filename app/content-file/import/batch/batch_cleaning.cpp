@@ -13,7 +13,28 @@
 
 namespace velmora {
 
+// Named rather than anonymous: the frames of the steps below hold it, and GCC warns of a frame
+// that holds a type of an anonymous namespace when the unity build compiles this file.
+namespace cleaning_steps {
+
+/// The names of the home-made features the batch's records carry, as the pass compares them, and
+/// how many carry them: the features themselves stay where they are, as a copy of thousands (and its
+/// list's growth, which moves them all in one step) would not.
+struct AttachedFeatureNames {
+  std::unordered_set<std::string> keys;
+  std::size_t count = 0;
+
+  void add(const DnDImportCustomFeature& feature) {
+    keys.insert(importNameKey(feature.name));
+    ++count;
+  }
+};
+
+} // namespace cleaning_steps
+
 namespace {
+
+using cleaning_steps::AttachedFeatureNames;
 
 using platform::foundation::log;
 using platform::foundation::smallStepEnd;
@@ -70,9 +91,9 @@ std::span<const DnDImportFeat> featuresIn(const std::optional<std::vector<DnDImp
 
 /// The home-made features of a record's feature list, a feature a small step: a file's record may
 /// list thousands.
-Steps addFeatures(std::span<const DnDImportFeat> entries, std::vector<DnDImportCustomFeature>& features) {
+Steps addFeatures(std::span<const DnDImportFeat> entries, AttachedFeatureNames& features) {
   for (const DnDImportFeat& entry : entries) {
-    if (entry.customFeat) features.push_back(*entry.customFeat);
+    if (entry.customFeat) features.add(*entry.customFeat);
     co_yield smallStepEnd;
   }
 }
@@ -82,12 +103,11 @@ constexpr std::array featureGroupKinds{
     quorin::DnDFeatureGroupType::metamagicAugment, quorin::DnDFeatureGroupType::pactBoon,
     quorin::DnDFeatureGroupType::feat};
 
-void addSelectionGroupFeatures(const DnDImportSelectionGroup& group,
-                               std::vector<DnDImportCustomFeature>& features) {
-  const std::size_t before = features.size();
+void addSelectionGroupFeatures(const DnDImportSelectionGroup& group, AttachedFeatureNames& features) {
+  const std::size_t before = features.count;
   for (const DnDImportSelectionItem& item : group.items)
-    if (item.customFeatures) features.push_back(*item.customFeatures);
-  if (features.size() != before) return;
+    if (item.customFeatures) features.add(*item.customFeatures);
+  if (features.count != before) return;
   const auto kind = quorin::DnDFeatureGroupType::actions().getFeatureGroupTypeFrom(group.type);
   if (kind && std::ranges::find(featureGroupKinds, *kind) != featureGroupKinds.end())
     log("error finding features for selection group : " + quorin::nameInMessage(group.name) + " / " +
@@ -96,7 +116,7 @@ void addSelectionGroupFeatures(const DnDImportSelectionGroup& group,
 
 /// The home-made features nested anywhere in the batch, in the order the pass reads them, a
 /// carrying record a step.
-Steps attachedFeatures(const DnDImportBatch& batch, std::vector<DnDImportCustomFeature>& features) {
+Steps attachedFeatures(const DnDImportBatch& batch, AttachedFeatureNames& features) {
   for (const DnDImportCustomClass& customClass : batch.classes) {
     for (const DnDImportSubclass& subclass : customClass.subclasses)
       if (subclass.customSubclass) {
@@ -181,14 +201,10 @@ Steps cleanSubraces(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut) 
 }
 
 Steps cleanFeatures(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut) {
-  std::vector<DnDImportCustomFeature> attached;
+  AttachedFeatureNames attached;
   Steps gathering = attachedFeatures(batch, attached);
   co_await gathering;
-  std::unordered_set<std::string> attachedNames;
-  for (const DnDImportCustomFeature& feature : attached) {
-    attachedNames.insert(importNameKey(feature.name));
-    co_yield smallStepEnd;
-  }
+  const std::unordered_set<std::string>& attachedNames = attached.keys;
 
   const std::size_t original = batch.feats.size();
   std::vector<DnDImportCustomFeature> feats = std::exchange(batch.feats, {});
@@ -209,7 +225,7 @@ Steps cleanFeatures(DnDImportBatch& batch, std::vector<LeftOutRecord>& leftOut) 
     return true;
   });
   co_await staying;
-  logCounts("feature", attached.size(), original, feats.size());
+  logCounts("feature", attached.count, original, feats.size());
   // Plain code-point order: UTF-8 bytes sort as their code points do.
   Steps sorting = platform::foundation::stableSortSteps(feats, &DnDImportCustomFeature::name);
   co_await sorting;

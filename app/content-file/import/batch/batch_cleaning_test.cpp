@@ -302,8 +302,8 @@ TEST(BatchFlattening, ARecordsFeaturesAreTakenAFewAStep) {
 
     std::vector<LeftOutRecord> leftOut;
     LogCapture log;
-    // The features gathered from the record, then their names, each a few a step.
-    EXPECT_GE(stepsOf(cleanFeatures(batch, leftOut)), 2 * fewest);
+    // The names of the record's features gathered, a few a step (the features are not copied).
+    EXPECT_GE(stepsOf(cleanFeatures(batch, leftOut)), fewest);
     EXPECT_TRUE(log.contains("=====batch feature cleaning : attached 640, original 0, uniques 0====="));
     EXPECT_EQ(leftOut, std::vector<LeftOutRecord>{});
   }

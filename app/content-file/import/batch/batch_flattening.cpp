@@ -87,6 +87,10 @@ public:
     add(UVLType::selectionGroup, group, true);
   }
 
+  /// Room for `count` features, made before the first is added: the list growing as they come
+  /// would move thousands of them at once.
+  void reserveFeatures(std::size_t count) { output_.feats.reserve(count); }
+
   DnDImportBatch take() { return std::move(output_); }
 
 private:
@@ -121,6 +125,32 @@ Steps addFeatures(Flattening& flat, const std::optional<std::vector<DnDImportFea
   }
 }
 
+std::size_t listed(const std::optional<std::vector<DnDImportFeat>>& features) {
+  return features ? features->size() : 0;
+}
+
+/// How many features the batch's records list, and its own list holds.
+std::size_t featuresListed(const DnDImportBatch& batch) {
+  std::size_t count = batch.feats.size();
+  for (const DnDImportCustomClass& customClass : batch.classes) {
+    count += listed(customClass.newFeatures);
+    for (const DnDImportSubclass& subclass : customClass.subclasses)
+      if (subclass.customSubclass) count += listed(subclass.customSubclass->newFeatures);
+  }
+  for (const DnDImportCustomSubclass& subclass : batch.subclasses)
+    count += listed(subclass.newFeatures);
+  for (const DnDImportCustomRace& race : batch.races) {
+    count += listed(race.newFeatures);
+    for (const DnDImportSubrace& subrace : race.subraces)
+      if (subrace.customSubrace) count += listed(subrace.customSubrace->newFeatures);
+  }
+  for (const DnDImportCustomSubrace& subrace : batch.subraces)
+    count += listed(subrace.newFeatures);
+  for (const DnDImportCustomBackground& background : batch.backgrounds)
+    count += listed(background.features);
+  return count;
+}
+
 /// A subclass or subrace, then the features it lists.
 template <class Record>
 Steps addWithFeatures(Flattening& flat, UVLType kind, const Record& record) {
@@ -134,6 +164,7 @@ Steps addWithFeatures(Flattening& flat, UVLType kind, const Record& record) {
 Steps flatten(const DnDImportBatch& cleaned, DnDImportBatch& result) {
   if (cleaned.totalCount() < 1) co_return;
   Flattening flat;
+  flat.reserveFeatures(featuresListed(cleaned));
   for (const DnDImportCustomClass& customClass : cleaned.classes) {
     flat.add(UVLType::classObject, customClass, true);
     for (const DnDImportSubclass& subclass : customClass.subclasses)

@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
-#include <QWindow>
-#include <QtTest/qtestkeyboard.h>
 
 #include <functional>
 #include <memory>
@@ -73,20 +71,10 @@ public:
     first = &root().view()->add<Button>(Rect{10, 10, 80, 30});
   }
 
-  void key(int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(window().nativeWindow().windowHandle(), static_cast<Qt::Key>(code), modifiers);
-    settle(0.3);
-  }
-  void keys(const std::vector<int>& codes) {
-    for (const int code : codes)
-      key(code);
-  }
-  void type(const char* text) {
-    for (const char* letter = text; *letter != '\0'; ++letter)
-      QTest::keyClick(window().nativeWindow().windowHandle(), *letter);
-    settle(0.3);
-  }
-
+  // For the cases' steps.
+  using ScreenTest::key;
+  using ScreenTest::keys;
+  using ScreenTest::type;
   View& screen() { return *root().view(); }
   void wait() { settle(); }
 
@@ -122,6 +110,7 @@ TEST_F(KeyControlsTest, EachKeyDoesOnItsKindOfControlWhatATapOrTypingWould) {
        [&](KeyControlsTest& t) {
          t.keys({Qt::Key_Tab, Qt::Key_Tab});
          t.type("Mara");
+         t.wait();
          t.key(Qt::Key_Tab);
        },
        [&](KeyControlsTest&) {
@@ -137,6 +126,7 @@ TEST_F(KeyControlsTest, EachKeyDoesOnItsKindOfControlWhatATapOrTypingWould) {
        [&](KeyControlsTest& t) {
          t.keys({Qt::Key_Tab, Qt::Key_Tab});
          t.type("The ford");
+         t.wait();
        },
        [&](KeyControlsTest&) {
          EXPECT_EQ(TextInputSession::current(), textView.data());

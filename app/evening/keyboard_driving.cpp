@@ -66,7 +66,6 @@ std::string stopsOnScreen(EveningProgram& program) {
 void tabTo(EveningProgram& program, View& target, const std::string& what, bool forward) {
   for (std::size_t tab = 0; tab <= stopCount(program); ++tab) {
     if (KeyFocus::focused() == &target && KeyFocus::showsRing()) return;
-    std::fprintf(stderr, "DBG tab %zu focused %p %s target %p ring %d\n", tab, (void*)KeyFocus::focused(), KeyFocus::focused() ? describe(*KeyFocus::focused()).c_str() : "-", (void*)&target, KeyFocus::showsRing());
     key(program, forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
   }
   if (KeyFocus::focused() == &target) return;

@@ -17,8 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
-#include <QWindow>
-#include <QtTest/qtestkeyboard.h>
 
 #include <functional>
 #include <optional>
@@ -60,11 +58,6 @@ const ModalKind kKinds[] = {
 
 class KeysOnModalsTest : public platform::ui::testing::ScreenTest {
 protected:
-  void key(int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(window().nativeWindow().windowHandle(), static_cast<Qt::Key>(code), modifiers);
-    settle(0.3);
-  }
-
   // Whether the focus is on a stop of `modal`.
   static bool focusIsIn(const View& modal) {
     return KeyFocus::focused() != nullptr && KeyFocus::focused()->isDescendantOf(&modal);

@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
-#include <QWindow>
-#include <QtTest/qtestkeyboard.h>
 
 #include <memory>
 #include <vector>
@@ -73,16 +71,6 @@ public:
     navigation->pushViewController(pushed, true);
   }
 
-  void key(int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(window().nativeWindow().windowHandle(), static_cast<Qt::Key>(code), modifiers);
-    settle(0.3);
-  }
-  void keys(const std::vector<int>& codes) {
-    for (const int code : codes)
-      key(code);
-    settle();
-  }
-
   std::shared_ptr<ViewController> first;
   std::shared_ptr<NavigationController> navigation;
   std::shared_ptr<PushedScreen> pushed;
@@ -114,10 +102,12 @@ TEST_F(KeyFocusNavigationTest, APushedScreenTakesTheFocusAndGoingBackGivesItToWh
     SCOPED_TRACE(c.name);
     SetUp();
     keys(c.toPush);
+    settle();
     ASSERT_EQ(navigation->topViewController(), pushed.get());
     EXPECT_EQ(KeyFocus::focused(), pushed->button.data()) << "the pushed screen's first control";
     EXPECT_TRUE(KeyFocus::showsRing());
     keys(c.back);
+    settle();
     ASSERT_EQ(navigation->topViewController(), first.get());
     if (c.onRow) {
       EXPECT_EQ(KeyFocus::focused(), list.data());

@@ -8,8 +8,14 @@
 #include "platform/ui/testing/typing.h"
 #include "platform/ui/testing/view_finder.h"
 
+#include <QWindow>
+#include <QtTest/qtestkeyboard.h>
+
 namespace platform::ui::testing {
 namespace {
+
+// Between two keys, as a user's fingers go: long enough for what a key opened to come in.
+constexpr double kKeyPause = 0.3;
 
 struct ScreenRow {
   ScreenSize size;
@@ -100,6 +106,16 @@ void ScreenTest::settle(double seconds) {
 
 void ScreenTest::runUntilIdle() {
   EXPECT_TRUE(time_.runUntilIdle()) << "a task on the main queue keeps queueing itself";
+}
+
+void ScreenTest::key(int code, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(window().nativeWindow().windowHandle(), static_cast<Qt::Key>(code), modifiers);
+  settle(kKeyPause);
+}
+
+void ScreenTest::keys(const std::vector<int>& codes) {
+  for (const int code : codes)
+    key(code);
 }
 
 void ScreenTest::tap(View& view) {

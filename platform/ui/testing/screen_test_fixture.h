@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <Qt>
+
 #include "platform/foundation/user_defaults.h"
 #include "platform/graphics/geometry.h"
 #include "platform/ui/appearance.h"
@@ -92,6 +94,11 @@ protected:
   void type(std::string_view text);
   /// The same key by key at a user's pace, `keyInterval` seconds of virtual time apart.
   void type(std::string_view text, double keyInterval);
+  /// Presses and releases a key on the window as the window system hands it over (to the keyboard's
+  /// focus or the field that edits), then lets a user's pause between two keys pass.
+  void key(int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  /// The keys one after another, the same way.
+  void keys(const std::vector<int>& codes);
   /// Drags a finger over `view` from `from` to `to` (its bounds coordinates) in a tenth of a second.
   void drag(View& view, graphics::Point from, graphics::Point to);
 

@@ -1,4 +1,4 @@
-#include "app/evening/keyboard_evening.h"
+#include "app/week/keyboard_evening.h"
 
 #include "alert/quorin_alert.h"
 #include "alert/quorin_alert_content_views.h"

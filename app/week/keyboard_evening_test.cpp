@@ -1,7 +1,7 @@
 // The first evening with the keys alone, beside the same evening with the mouse: each on a fresh data
 // folder, each step's things stored right after it, and both leaving the same store.
 
-#include "app/evening/keyboard_evening.h"
+#include "app/week/keyboard_evening.h"
 
 #include "platform/foundation/random_source.h"
 

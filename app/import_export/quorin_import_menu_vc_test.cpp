@@ -2284,7 +2284,8 @@ TEST_F(ImportMenuTest, ImportAllsProgressShowsAtMostFourTimesASecond) {
   std::vector<std::pair<double, std::string>> shown;
   platform::services::testing::setTurnWatch([&] {
     const auto* label = platform::ui::findSubview<platform::ui::Label>(
-        *menu_->view(), [&prefix](const platform::ui::Label& each) { return each.text().starts_with(prefix); });
+        *menu_->view(),
+        [&prefix](const platform::ui::Label& each) { return each.text().starts_with(prefix); });
     if (label != nullptr && (shown.empty() || shown.back().second != label->text()))
       shown.emplace_back(time().now(), label->text());
   });

@@ -299,7 +299,6 @@ TEST_F(WhileAnImportRuns, AFileHandedOverWaitsForTheImportWhoseProgressAndResult
   EXPECT_EQ(testing::storedCount<CustomPSpell>(), 200U);
 }
 
-
 // A batch's preview is made on a thread of its own. Another file handed over meanwhile opens at once
 // (a preview is no import), in place of the menu, and the window closed meanwhile closes without a
 // question, its screens going with it: either way the thread, held before its first step until then,

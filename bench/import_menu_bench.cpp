@@ -183,10 +183,12 @@ void BM_ImportMenuRoadOfALargeFile(benchmark::State& state) {
                  "reading %.1f ms, preview %.1f ms, confirming %.1f ms, import %.1f ms\n",
                  records, whole, turns.longest(), kBarMs, turns.longest(reading), turns.longest(preview),
                  turns.longest(confirming), turns.longest(import));
-    std::fprintf(stderr, "time spent: reading %.0f ms, preview %.0f ms (%.0f of them the user's moment), "
+    std::fprintf(stderr,
+                 "time spent: reading %.0f ms, preview %.0f ms (%.0f of them the user's moment), "
                  "confirming %.0f ms, import %.0f ms\n",
-                 turns.spent(reading), turns.spent(preview), std::chrono::duration<double, std::milli>(kUsersMoment).count(),
-                 turns.spent(confirming), turns.spent(import));
+                 turns.spent(reading), turns.spent(preview),
+                 std::chrono::duration<double, std::milli>(kUsersMoment).count(), turns.spent(confirming),
+                 turns.spent(import));
     root->dismiss(false);
     platform::services::MainQueue::main().runUntilIdle();
     quiet.clear();

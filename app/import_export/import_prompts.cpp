@@ -12,6 +12,8 @@
 #include "platform/services/main_queue.h"
 #include "platform/services/work_in_parts.h"
 
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace velmora {
@@ -189,15 +191,45 @@ void showListImportPrompt(const std::vector<DnDImporterObjectPtr>& items, const 
             [items, run] { importListItems(items, run); });
 }
 
+namespace {
+
+/// The progress alert's text, told after every record: shown on the next turn, then at most every
+/// `kInterval`, the last told winning. Each text shown draws the alert again, and a large batch's
+/// records come by the thousand a second.
+class ProgressText {
+public:
+  static constexpr double kInterval = 0.25;
+
+  explicit ProgressText(QPointer<QuorinAlert> alert) : alert_(std::move(alert)) {}
+
+  static void tell(const std::shared_ptr<ProgressText>& shown, const std::string& text) {
+    shown->latest_ = text;
+    if (std::exchange(shown->queued_, true)) return;
+    auto& queue = platform::services::MainQueue::main();
+    const double wait = shown->shownAt_ ? *shown->shownAt_ + kInterval - queue.now() : 0;
+    queue.asyncAfter(wait, [shown] {
+      shown->queued_ = false;
+      shown->shownAt_ = platform::services::MainQueue::main().now();
+      if (shown->alert_) shown->alert_->fastSet(import_texts::kProgressPrefix + shown->latest_);
+    });
+  }
+
+private:
+  QPointer<QuorinAlert> alert_;
+  std::string latest_;
+  bool queued_ = false;
+  std::optional<double> shownAt_;
+};
+
+} // namespace
+
 void startBatchImport(DnDImportBatch batch, QPointer<QuorinAlert> progress, const ImportRun& run,
                       std::shared_ptr<ImportUnderWay> underWay) {
   if (!underWay) underWay = std::make_shared<ImportUnderWay>(run.files);
   runBatchImport(
       std::move(batch),
-      [progress](const std::string& text) {
-        later([progress, text] {
-          if (progress) progress->fastSet(import_texts::kProgressPrefix + text);
-        });
+      [shown = std::make_shared<ProgressText>(progress)](const std::string& text) {
+        ProgressText::tell(shown, text);
       },
       [progress, run, underWay](ImportResult result) {
         later([result = std::move(result), progress, run, underWay] {

@@ -2299,6 +2299,41 @@ TEST_F(ImportMenuTest, APreviewMadeOnItsThreadIsDroppedWithItsMenu) {
   EXPECT_TRUE(shows("Import Summary"));
 }
 
+// Import All's progress is told after every record written: the alert shows the first at once and
+// the rest at most four times a second of the clock, the last told winning. Each text shown draws
+// the alert again, and a large batch's records come by the thousand a second: drawing them took the
+// window's time more than the save did.
+TEST_F(ImportMenuTest, ImportAllsProgressShowsAtMostFourTimesASecond) {
+  constexpr int kRecords = 300;
+  DnDImportBatch batch;
+  for (int index = 0; index < kRecords; ++index)
+    batch.spells.push_back(spellNamed("Spell " + std::to_string(index)));
+  openMenu({file("Hoard.quorin", fileOf(batch))});
+  waitForReading();
+  settle(2);
+  tap("Import All");
+  settle();
+  const std::string prefix = import_texts::kProgressPrefix;
+  std::vector<std::pair<double, std::string>> shown;
+  platform::services::testing::setTurnWatch([&] {
+    const auto* label = platform::ui::findSubview<platform::ui::Label>(
+        *menu_->view(),
+        [&prefix](const platform::ui::Label& each) { return each.text().starts_with(prefix); });
+    if (label != nullptr && (shown.empty() || shown.back().second != label->text()))
+      shown.emplace_back(time().now(), label->text());
+  });
+  tap("Yes");
+  // The clock moves a tenth of a second at a time while the records are written.
+  for (int step = 0; step < 100 && !shows(import_texts::kSuccess); ++step)
+    settle(0.1);
+  platform::services::testing::setTurnWatch({});
+  ASSERT_TRUE(shows(import_texts::kSuccess));
+  ASSERT_GE(shown.size(), 2U) << "the progress never moved on from its start";
+  for (std::size_t at = 2; at < shown.size(); ++at)
+    EXPECT_GE(shown[at].first - shown[at - 1].first, 0.25 - 1e-9) << shown[at].second;
+  EXPECT_LT(shown.size(), std::size_t{kRecords} / 4) << "a text shown for each record";
+}
+
 // "Cancel" while reading leaves the files not yet begun unread, listed as errors that say so; the
 // files read before stay listed and nothing starts on its own.
 TEST_F(ImportMenuTest, CancellingTheReadingListsTheFilesLeftUnread) {

@@ -60,6 +60,18 @@ DnDImportCustomSpell spellNamed(const std::string& name) {
   return *spell;
 }
 
+/// A batch of 200 spells, and a file of one.
+struct HoardAndGlow {
+  std::string hoard;
+  std::string glow;
+};
+HoardAndGlow hoardAndGlow() {
+  DnDImportBatch batch;
+  for (int index = 0; index < 200; ++index)
+    batch.spells.push_back(spellNamed("Frost Spell " + std::to_string(index)));
+  return {DnDImporter::get(record::encode(batch)), DnDImporter::get(record::encode(spellNamed("Glow")))};
+}
+
 DnDImportCampaign campaignOfGuests(int count, const std::string& guest) {
   auto campaign = record::decodeFile<DnDImportCampaign>(record::testing::corpusFile("campaign-full.json"));
   EXPECT_TRUE(campaign);
@@ -310,11 +322,9 @@ TEST_F(WhileAnImportRuns, AWindowClosedOnceTheImportIsStoredClosesAndNamesNoFile
 // its result was read: the progress stays up meanwhile, the result shows, and the import is stored.
 TEST_F(WhileAnImportRuns, AFileHandedOverWaitsForTheImportWhoseProgressAndResultStay) {
   store_.emplace();
-  DnDImportBatch batch;
-  for (int index = 0; index < 200; ++index)
-    batch.spells.push_back(spellNamed("Frost Spell " + std::to_string(index)));
-  const fs::path hoard = file("Hoard.quorin", DnDImporter::get(record::encode(batch)));
-  const fs::path glow = file("Glow.quorin", DnDImporter::get(record::encode(spellNamed("Glow"))));
+  const HoardAndGlow files = hoardAndGlow();
+  const fs::path hoard = file("Hoard.quorin", files.hoard);
+  const fs::path glow = file("Glow.quorin", files.glow);
   launch();
   handOver(hoard);
   const platform::foundation::LogCapture console;
@@ -357,11 +367,9 @@ TEST_F(WhileAnImportRuns, APreviewMadeOnItsThreadIsDroppedByAFileHandedOverOrThe
   for (const bool handsOver : {true, false}) {
     SCOPED_TRACE(handsOver ? "another file handed over" : "the window closed");
     store_.emplace();
-    DnDImportBatch batch;
-    for (int index = 0; index < 200; ++index)
-      batch.spells.push_back(spellNamed("Frost Spell " + std::to_string(index)));
-    const fs::path hoard = file("Hoard.quorin", DnDImporter::get(record::encode(batch)));
-    const fs::path glow = file("Glow.quorin", DnDImporter::get(record::encode(spellNamed("Glow"))));
+    const HoardAndGlow files = hoardAndGlow();
+    const fs::path hoard = file("Hoard.quorin", files.hoard);
+    const fs::path glow = file("Glow.quorin", files.glow);
     launch();
     const platform::foundation::LogCapture console;
     {

@@ -31,9 +31,10 @@ public:
                                               std::function<void(Data)> done) {
     auto owned = std::make_shared<Data>(std::move(data));
     foundation::Steps work = steps(*owned);
-    return startSteps(std::move(work), std::move(owned), [done = std::move(done)](std::shared_ptr<void> given) {
-      done(std::move(*std::static_pointer_cast<Data>(given)));
-    });
+    return startSteps(std::move(work), std::move(owned),
+                      [done = std::move(done)](std::shared_ptr<void> given) {
+                        done(std::move(*std::static_pointer_cast<Data>(given)));
+                      });
   }
 
   /// The thread ends after the step it is taking, and `done` is never called. Main thread only.

@@ -58,7 +58,8 @@ platform::foundation::Steps gatherExistingNames(ExistingContentNames& existing);
 /// The flat batch of the cleaned one (batch_flattening.h) classified against `existing`, into
 /// `result`, a record a step. Reads neither the store nor any screen, so it may run on a thread of
 /// its own.
-platform::foundation::Steps flattenAndClassify(const DnDImportBatch& cleaned, const ExistingContentNames& existing,
+platform::foundation::Steps flattenAndClassify(const DnDImportBatch& cleaned,
+                                               const ExistingContentNames& existing,
                                                BatchClassification& result);
 
 } // namespace velmora

@@ -301,8 +301,7 @@ struct ImportPreviewRun {
   static void startThread(ImportPreviewWork& work, PreviewData data,
                           std::function<void(ImportPreview)> completion) {
     work.thread_ = platform::services::WorkOffThread::start<PreviewData>(
-        std::move(data),
-        [](PreviewData& own) { return makePreview(*own.batch, own.existing, own.preview); },
+        std::move(data), [](PreviewData& own) { return makePreview(*own.batch, own.existing, own.preview); },
         [completion = std::move(completion)](PreviewData own) { completion(std::move(own.preview)); });
   }
 };
@@ -312,10 +311,11 @@ std::shared_ptr<ImportPreviewWork> getImportObjectsFrom(std::shared_ptr<const Dn
   auto work = std::make_shared<ImportPreviewWork>();
   auto data = std::make_shared<PreviewData>(PreviewData{std::move(batch), {}, {}});
   Steps gathering = gatherExistingNames(data->existing);
-  platform::services::runInParts(std::move(gathering), [work, data, completion = std::move(completion)]() mutable {
-    if (work->isStopped()) return;
-    ImportPreviewRun::startThread(*work, std::move(*data), std::move(completion));
-  });
+  platform::services::runInParts(
+      std::move(gathering), [work, data, completion = std::move(completion)]() mutable {
+        if (work->isStopped()) return;
+        ImportPreviewRun::startThread(*work, std::move(*data), std::move(completion));
+      });
   return work;
 }
 

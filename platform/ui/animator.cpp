@@ -166,7 +166,25 @@ void Animator::drawFrame() {
   inFrame_ = false;
   undrawnSince_ = FrameTimer::Clock::now();
   if (clock_ || (running_.empty() && scheduled_.empty())) return;
-  awaitFrame(pacing_.next(FramePacing::Clock::now()));
+  const FramePacing::Clock::time_point now = FramePacing::Clock::now();
+  FramePacing::Clock::time_point due = pacing_.next(now);
+  // The frame that ends an animation paints afresh what it ends, longer than the frames before.
+  if (const FramePacing::Clock::time_point onGrid = due; endsAnAnimationBy(secondsAt(onGrid))) {
+    due = pacing_.bringLastFrameForward(now);
+    if (due != onGrid) endingAt_ = secondsAt(onGrid);
+  }
+  awaitFrame(due);
+}
+
+double Animator::secondsAt(FramePacing::Clock::time_point time) const {
+  return std::chrono::duration<double>(time - epoch_).count();
+}
+
+bool Animator::endsAnAnimationBy(double time) const {
+  return std::any_of(running_.begin(), running_.end(), [time](const Animation& animation) {
+    const double length = animation.duration * (animation.options.autoreverse ? 2 : 1);
+    return animation.view && !animation.options.repeat && time - animation.start >= length;
+  });
 }
 
 void Animator::setRefreshSignal(RefreshSignal* signal) {
@@ -308,6 +326,8 @@ AnimatedValue Animator::shownAt(const Animation& animation, double time) {
 
 void Animator::tick() {
   const double time = now();
+  // A frame brought forward ends what its place on the grid would have ended.
+  const double ending = std::max(time, std::exchange(endingAt_, 0.0));
   std::vector<Animation> current = std::exchange(running_, {});
   std::vector<Animation> ended;
   std::vector<Animation> kept;
@@ -318,7 +338,7 @@ void Animator::tick() {
     }
     const double elapsed = time - animation.start;
     const double length = animation.duration * (animation.options.autoreverse ? 2 : 1);
-    if (!animation.options.repeat && elapsed >= length) {
+    if (!animation.options.repeat && ending - animation.start >= length) {
       animation.view->setPresentation(animation.property, std::nullopt);
       ended.push_back(std::move(animation));
       continue;

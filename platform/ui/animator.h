@@ -164,6 +164,9 @@ private:
   /// A frame of the real clock, then the next one set.
   void drawFrame();
   void tick();
+  /// Whether a running animation that ends reaches its end by `time`, in the animator's seconds.
+  bool endsAnAnimationBy(double time) const;
+  double secondsAt(FramePacing::Clock::time_point time) const;
   void finish(Animation& animation, bool finished);
   static double progress(const Animation& animation, double elapsed);
   static AnimatedValue shownAt(const Animation& animation, double time);
@@ -183,6 +186,9 @@ private:
   std::chrono::steady_clock::time_point epoch_;
   FrameTimer timer_{[this] { drawFrame(); }};
   FramePacing pacing_;
+  /// When the frame brought forward for the animations that end in it was due on the grid: those
+  /// end in it all the same.
+  double endingAt_ = 0;
   RefreshSignal* refreshSignal_ = nullptr;
   bool inFrame_ = false;
   /// Since the last frame stepped on the real clock, until a window draws it.

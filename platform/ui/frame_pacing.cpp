@@ -41,4 +41,9 @@ FramePacing::Clock::time_point FramePacing::next(Clock::time_point now) {
   return due_;
 }
 
+FramePacing::Clock::time_point FramePacing::bringLastFrameForward(Clock::time_point now) {
+  if (!told_) due_ = std::max(now, due_ - std::min<Clock::duration>(kLastFrameRoom, refresh_ / 4));
+  return due_;
+}
+
 } // namespace platform::ui

@@ -175,6 +175,41 @@ TEST(FramePacingTest, UntoldNoRefreshAtAnyPhaseShowsAFrameTwice) {
   }
 }
 
+// A frame that ends an animation paints afresh what it ends (a card at rest, a fade's picture let
+// go): as measured, the card's last frame draws 5.3 ms where those before it drew 2.8, and their ends
+// would stand more than a refresh apart. Where no refresh is told it comes sooner, and the grid
+// counts on from it, so that the frame after one that ends a cheaper animation (a backdrop's fade)
+// does not come a whole refresh later; whatever the phase, no refresh shows a frame twice. Where
+// refreshes are told, frames keep to them.
+TEST(FramePacingTest, AFrameThatEndsAnAnimationComesSoonerAndTheGridCountsOnFromIt) {
+  constexpr int kFrames = 24;
+  constexpr int kBackdropEnds = 12;
+  constexpr int kCardEnds = 20;
+  for (const double hertz : kRefreshRates) {
+    for (const bool told : {false, true}) {
+      SCOPED_TRACE(std::to_string(hertz) + (told ? " Hz, told" : " Hz, untold"));
+      FramePacing pacing(hertz);
+      pacing.setRefreshesTold(told);
+      const Clock::duration refresh = pacing.refresh();
+      std::vector<Clock::time_point> ends;
+      Clock::time_point due = pacing.start(Clock::time_point{} + std::chrono::seconds{1});
+      for (int frame = 0; frame < kFrames; ++frame) {
+        const Clock::time_point stepped = due + microseconds{150};
+        ends.push_back(stepped + partOf(refresh, frame == kCardEnds ? 0.32 : 0.17));
+        const Clock::time_point onGrid = pacing.next(stepped);
+        due = frame + 1 == kBackdropEnds || frame + 1 == kCardEnds ? pacing.bringLastFrameForward(stepped)
+                                                                   : onGrid;
+        EXPECT_EQ(pacing.due(), due);
+        EXPECT_EQ(due < onGrid, !told && due == onGrid - FramePacing::kLastFrameRoom) << "frame " << frame;
+      }
+      for (int phase = 0; !told && phase < kPhases; ++phase) {
+        SCOPED_TRACE("phase " + std::to_string(phase));
+        EXPECT_EQ(shownOf({refresh, refresh * phase / kPhases}, ends).refreshesTwice, 0);
+      }
+    }
+  }
+}
+
 // Where refreshes are told, frames stepped at each refresh the screen tells, whatever its phase, are
 // each shown by the refresh after it: none twice, none unshown; and the next frame is looked for at
 // the next refresh, which is what work between frames leaves room for.

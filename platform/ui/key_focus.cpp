@@ -203,7 +203,8 @@ private:
     if (modifiers != Qt::NoModifier) return false;
     switch (event.key()) {
     case Qt::Key_Tab:
-      return tab(window, true);
+      // Some senders (a test's key click) give Shift+Tab as Tab with Shift held, not as Backtab.
+      return tab(window, !(event.modifiers() & Qt::ShiftModifier));
     case Qt::Key_Backtab:
       return tab(window, false);
     case Qt::Key_Space:

@@ -133,6 +133,8 @@ TEST_F(KeyFocusTest, TabMovesThroughEveryShownControlInReadingOrderAndWraps) {
   EXPECT_EQ(KeyFocus::focused(), order.back()) << "Shift+Tab wraps back";
   key(Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(KeyFocus::focused(), order[order.size() - 2]);
+  key(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(KeyFocus::focused(), order[order.size() - 3]) << "Shift+Tab sent as Tab with Shift held";
 }
 
 TEST_F(KeyFocusTest, TheRingGoesRoundTheFocusInItsTintUntilTheMouseClicks) {

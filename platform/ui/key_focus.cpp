@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QWindow>
 
 #include "platform/services/main_queue.h"
+#include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/collection_view.h"
 #include "platform/ui/focus_ring.h"
 #include "platform/ui/key_view_loop.h"
@@ -227,7 +229,8 @@ private:
     if (modifiers != Qt::NoModifier) return false;
     switch (event.key()) {
     case Qt::Key_Tab:
-      return tab(window, true);
+      // Some senders (a test's key click) give Shift+Tab as Tab with Shift held, not as Backtab.
+      return tab(window, !(event.modifiers() & Qt::ShiftModifier));
     case Qt::Key_Backtab:
       return tab(window, false);
     case Qt::Key_Space:
@@ -339,7 +342,7 @@ private:
     services::MainQueue::main().async([this, shown = QPointer<Window>(&window), before, opener] {
       if (!shown) return;
       View& top = KeyViewLoop::onTop(*shown);
-      if (before && &top != before.data() && &top != shown.data()) {
+      if (before && &top != before.data() && &top != shown.data() && !frontModalLeaves(*shown)) {
         opened_.push_back({&top, opener});
         // A modal that goes later than the key's answer (a sheet that closes once its editing has
         // ended) gives the focus back once it has gone.
@@ -364,6 +367,15 @@ private:
     View& first = own != stops.end() ? **own : *stops.front();
     focus(first);
     if (KeyViewLoop::canTakeEditing(first)) KeyViewLoop::beginEditing(first);
+  }
+
+  // A modal that leaves (its exit animation) is passed over as the one on top: what shows as on top
+  // is then what lies under it, not a modal the key opened.
+  static bool frontModalLeaves(Window& window) {
+    const std::shared_ptr<BackdropTapGestureRecognizer> backdrop =
+        BackdropTapGestureRecognizer::frontMost(*window.rootView());
+    const View* modal = backdrop && backdrop->view() != nullptr ? backdrop->view()->superview() : nullptr;
+    return modal != nullptr && modal->isLeaving();
   }
 
   void focusGone() {

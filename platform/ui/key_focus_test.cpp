@@ -133,6 +133,8 @@ TEST_F(KeyFocusTest, TabMovesThroughEveryShownControlInReadingOrderAndWraps) {
   EXPECT_EQ(KeyFocus::focused(), order.back()) << "Shift+Tab wraps back";
   key(Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(KeyFocus::focused(), order[order.size() - 2]);
+  key(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(KeyFocus::focused(), order[order.size() - 3]) << "Shift+Tab sent as Tab with Shift held";
 }
 
 TEST_F(KeyFocusTest, TheRingGoesRoundTheFocusInItsTintUntilTheMouseClicks) {
@@ -316,6 +318,36 @@ TEST_F(KeyFocusTest, AModalThatGoesWithoutAKeyGivesTheFocusBack) {
   EXPECT_TRUE(KeyFocus::showsRing());
   EXPECT_EQ(ring->frame().center(), button->convertRect(button->bounds(), nullptr).center())
       << "round the control that opened it, not where the modal's button was";
+}
+
+// A modal over another that a key answers and that then leaves for a moment (its exit animation)
+// gives the focus back to the control under it that opened it, not to the screen under both.
+TEST_F(KeyFocusTest, AModalLeavingOverAnotherGivesTheFocusToTheOneUnder) {
+  auto creator = std::make_shared<ViewController>();
+  auto& back = creator->view()->add<Button>(Rect{10, 10, 40, 40});
+  root().present(creator, false);
+  settle();
+  View& host = *window().rootView();
+  Modal under;
+  Modal over;
+  back.addTarget(this, ControlEvent::touchUpInside, [&](Control&) {
+    under = openModal(host);
+    under.button->addTarget(this, ControlEvent::touchUpInside, [&](Control&) {
+      over = openModal(host);
+      over.button->addTarget(this, ControlEvent::touchUpInside,
+                             [&](Control&) { over.view->setLeaving(true); });
+    });
+  });
+  key(Qt::Key_Tab);
+  key(Qt::Key_Space);
+  key(Qt::Key_Space);
+  ASSERT_EQ(KeyFocus::focused(), over.button.data());
+  key(Qt::Key_Space);
+  EXPECT_EQ(KeyFocus::focused(), under.button.data()) << "while the modal on top leaves, not the screen's";
+  over.view->removeFromSuperview();
+  over.view->deleteLater();
+  settle();
+  EXPECT_EQ(KeyFocus::focused(), under.button.data()) << "once it has gone";
 }
 
 TEST_F(KeyFocusTest, EscapeGoesBackOneScreenWhereTheScreenShowsItsBackButton) {

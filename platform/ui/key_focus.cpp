@@ -170,6 +170,7 @@ public:
       rowHome_ = {};
     }
     focused_ = &stop;
+    ringGoneWithItsStop_ = false;
     // A stop that goes without a key (a prompt its own field's Return closes) gives the focus back
     // to what opened its modal, the ring with it, rather than leave the ring where it was.
     QObject::disconnect(gone_);
@@ -192,8 +193,9 @@ public:
     if (found == pushedFrom_.end() || shown == nullptr) return;
     const PushedFrom back = *found;
     pushedFrom_.erase(found, pushedFrom_.end());
-    if (!showsRing() || !back.opener || back.opener->rootView() != shown->rootView() ||
-        !isOnView(*back.opener))
+    // The back button a key pressed may go with its screen before the pop ends, the ring with it.
+    const bool keysLed = showsRing() || ringGoneWithItsStop_;
+    if (!keysLed || !back.opener || back.opener->rootView() != shown->rootView() || !isOnView(*back.opener))
       return;
     focus(*back.opener);
     row_ = back.row;
@@ -206,6 +208,7 @@ protected:
     if (!watched->isWindowType()) return false;
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
       if (ring_) ring_->setHidden(true);
+      ringGoneWithItsStop_ = false;
       return false;
     }
     // The wheel scrolls what it turns over once this filter has let it by: the ring follows then.
@@ -381,7 +384,9 @@ private:
   void focusGone() {
     if (focused_) return;
     giveBack();
-    if (!focused_ && ring_) ring_->setHidden(true);
+    if (focused_ || !ring_) return;
+    ring_->setHidden(true);
+    ringGoneWithItsStop_ = true;
   }
 
   void giveBack() {
@@ -518,6 +523,8 @@ private:
   QPointer<QCoreApplication> watched_;
   QPointer<View> focused_;
   QMetaObject::Connection gone_;
+  // The ring hid because its stop went, not because the mouse took over.
+  bool ringGoneWithItsStop_ = false;
   std::optional<IndexPath> row_;
   // The wheel of a focused picker that Up and Down turn.
   std::int64_t component_ = 0;

@@ -200,7 +200,8 @@ TEST_F(CalculatorScreenTest, KeysDrawnAsSignsOrPicturesReadWhatTheyDoAndPressAsT
   using platform::ui::testing::findNode;
   const auto tree = platform::ui::testing::readAccessibleTree(window());
   for (const char* name : {"Plus", "Minus", "Multiply", "Divide", "Roll", "Dice"})
-    EXPECT_NE(findNode(tree, name, QAccessible::Button), nullptr) << name << "\n" << platform::ui::testing::outline(tree);
+    EXPECT_NE(findNode(tree, name, QAccessible::Button), nullptr) << name << "\n"
+                                                                  << platform::ui::testing::outline(tree);
   for (const char* glyph : {"+", "-", "x", "/", "\U0001F3B2"})
     EXPECT_EQ(findNode(tree, glyph, QAccessible::Button), nullptr) << glyph;
   EXPECT_EQ(screen.calculator->divide->title(), "/") << "the key still shows its sign";

@@ -29,8 +29,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include "platform/ui/testing/accessible_tree.h"
+#include <filesystem>
 
 #include <fstream>
 #include <memory>
@@ -148,7 +148,8 @@ TEST_F(HomeScreenTest, EachTilesMenuButtonReadsOnceWithItsCampaignAndOpensItsMen
   addCampaigns({"Alpha", "Beta"});
   openHome();
   const auto tree = platform::ui::testing::readAccessibleTree(window());
-  const auto more = std::count_if(tree.begin(), tree.end(), [](const auto& node) { return node.name == "More"; });
+  const auto more =
+      std::count_if(tree.begin(), tree.end(), [](const auto& node) { return node.name == "More"; });
   EXPECT_EQ(more, 1) << "only the bar's menu\n" << platform::ui::testing::outline(tree);
   const auto* beta = platform::ui::testing::findNode(tree, "Campaign Menu, Beta", QAccessible::Button);
   ASSERT_NE(beta, nullptr) << platform::ui::testing::outline(tree);

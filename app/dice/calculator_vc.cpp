@@ -58,10 +58,13 @@ void CalculatorVC::viewDidLoad() {
   navigationItem().setLeftBarButtonItem(std::make_shared<platform::ui::BarButtonItem>(
       quorin::ZiVUzeri(quorin::ZiVUzeri::leftArrow).template_(), platform::ui::BarButtonItem::Style::plain,
       [this](platform::ui::BarButtonItem&) { backPressed(); }));
-  if (canSwitchTools)
-    navigationItem().setRightBarButtonItem(std::make_shared<platform::ui::BarButtonItem>(
+  if (canSwitchTools) {
+    auto toggle = std::make_shared<platform::ui::BarButtonItem>(
         kToggleTitle, platform::ui::BarButtonItem::Style::plain,
-        [this](platform::ui::BarButtonItem&) { toggleDiceCalculatorState(); }));
+        [this](platform::ui::BarButtonItem&) { toggleDiceCalculatorState(); });
+    toggle->setSpokenName("Dice"); // what the screen becomes
+    navigationItem().setRightBarButtonItem(toggle);
+  }
   showCalculator(isShowingCalculator);
   setUpCalculator();
   updateColors();

@@ -19,6 +19,7 @@
 #include "platform/ui/segue.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
+#include "platform/ui/testing/accessible_tree.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +193,27 @@ TEST_F(CalculatorScreenTest, TheToggleOpensTheQuickRollsThatRollDiceWithoutAChar
   EXPECT_FALSE(screen.calculator->isHidden());
   press({"4"});
   EXPECT_EQ(screen.calculator->equation->text(), "4") << "the keypad works again";
+}
+
+TEST_F(CalculatorScreenTest, KeysDrawnAsSignsOrPicturesReadWhatTheyDoAndPressAsTapped) {
+  CalculatorVC& screen = openCalculator(DnDLocation::session);
+  using platform::ui::testing::findNode;
+  const auto tree = platform::ui::testing::readAccessibleTree(window());
+  for (const char* name : {"Plus", "Minus", "Multiply", "Divide", "Roll", "Dice"})
+    EXPECT_NE(findNode(tree, name, QAccessible::Button), nullptr) << name << "\n"
+                                                                  << platform::ui::testing::outline(tree);
+  for (const char* glyph : {"+", "-", "x", "/", "\U0001F3B2"})
+    EXPECT_EQ(findNode(tree, glyph, QAccessible::Button), nullptr) << glyph;
+  EXPECT_EQ(screen.calculator->divide->title(), "/") << "the key still shows its sign";
+
+  press({"8"});
+  const auto keys = platform::ui::testing::readAccessibleTree(window());
+  platform::ui::testing::doAccessibleAction(*findNode(keys, "Divide", QAccessible::Button), "Press");
+  press({"2"});
+  EXPECT_EQ(screen.calculator->equation->text(), "8 / 2");
+  platform::ui::testing::doAccessibleAction(*findNode(keys, "Roll", QAccessible::Button), "Press");
+  settle();
+  EXPECT_EQ(screen.calculator->resultTotal->text(), "4");
 }
 
 TEST_F(CalculatorScreenTest, DarkAndLightColours) {

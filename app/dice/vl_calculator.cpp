@@ -12,6 +12,7 @@
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
 #include "platform/graphics/font.h"
+#include "platform/ui/accessibility.h"
 #include "platform/ui/label.h"
 #include "platform/ui/long_press_gesture_recognizer.h"
 #include "platform/ui/stack_view.h"
@@ -44,6 +45,9 @@ const std::array<const char*, 10> kDiceTitles{"dx", "d2",  "d3",  "d4",  "d6",
 const std::array<const char*, 10> kSpecialTitles{"HP",  "STR", "DEX",  "CON", "INT",
                                                  "WIS", "CHA", "PROF", "LVL", "ATK"};
 const std::string kFailedLead = "The Quorin Calculator wasn't able to get your character's ";
+
+/// What a listener hears for an operator key, whose title is only its sign.
+constexpr std::array<const char*, 4> kOperatorWords{"Plus", "Minus", "Multiply", "Divide"};
 
 /// The digit keys in the order the pad shows them, row by row; -1 is the roll key.
 constexpr std::array<std::array<int, 3>, 4> kKeyRows{{{7, 8, 9}, {4, 5, 6}, {1, 2, 3}, {0, -1, -1}}};
@@ -165,6 +169,7 @@ void VLCalculator::setUp() {
   quorin::pinEdges(*contentView, *this);
   if (isDebugging) log("-------------- debugging VLCalculator -------------- ");
   roll->setImage(quorin::ZiVUzeri(quorin::ZiVUzeri::velmora).icon());
+  platform::ui::setAccessibility(*roll, {.label = "Roll"}); // its picture is the program's mark
   backspaceButton->setImage(quorin::ZiVUzeri(quorin::ZiVUzeri::leftArrow).template_());
   trashButton->setImage(quorin::ZiVUzeri(quorin::ZiVUzeri::trash).template_());
   const std::array<std::pair<QuorinButton*, VLCOperator>, 4> operatorKeys{{{divide, VLCOperator::divide},
@@ -174,6 +179,7 @@ void VLCalculator::setUp() {
   const auto touchUp = static_cast<platform::ui::ControlEvents>(platform::ui::ControlEvent::touchUpInside);
   for (const auto& [key, op] : operatorKeys) {
     key->setTitle(std::string(operatorSymbol(op)));
+    platform::ui::setAccessibility(*key, {.label = kOperatorWords[static_cast<std::size_t>(op)]});
     key->addTarget(this, touchUp, [this, op = op](platform::ui::Control&) { operatorPressed(op); });
   }
   for (QuorinButton* key : digitKeys)

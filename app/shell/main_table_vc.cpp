@@ -28,6 +28,7 @@
 #include "platform/foundation/log.h"
 #include "platform/foundation/whole_file.h"
 #include "platform/services/review_prompt.h"
+#include "platform/ui/accessibility.h"
 #include "platform/ui/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/device.h"
@@ -260,6 +261,12 @@ platform::ui::TableViewCell* MainTableVC::cellForRowAt(platform::ui::TableView& 
   detail.removeTarget(this, ~platform::ui::ControlEvents{0});
   detail.addTarget(this, platform::ui::ControlEvent::touchUpInside,
                    [this, row = indexPath.row](platform::ui::Control&) { showCampaignDetailMenu(row); });
+  // A listener hears one button for the menu, named by what it opens and for which campaign; the
+  // drawn icon under its cover is no control of its own.
+  platform::ui::setAccessibility(detail,
+                                 {.label = std::string(kCampaignMenu.title) + ", " +
+                                           campaignAt(indexPath.row)->userDefinedName().value_or("")});
+  platform::ui::setAccessibility(*cell.card->detail, {.hidden = true});
   return &cell;
 }
 

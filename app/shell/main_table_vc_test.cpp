@@ -29,7 +29,9 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include "platform/ui/testing/accessible_tree.h"
 #include <filesystem>
+
 #include <fstream>
 #include <memory>
 #include <string>
@@ -140,6 +142,21 @@ TEST_F(HomeScreenTest, TheTileMenuOffersViewExportAndDelete) {
   for (const char* entry : {"👀 View", "⏫ Export", "🗑 Delete"})
     EXPECT_TRUE(shows(entry)) << entry;
   snapshot("campaign-menu");
+}
+
+TEST_F(HomeScreenTest, EachTilesMenuButtonReadsOnceWithItsCampaignAndOpensItsMenu) {
+  addCampaigns({"Alpha", "Beta"});
+  openHome();
+  const auto tree = platform::ui::testing::readAccessibleTree(window());
+  const auto more =
+      std::count_if(tree.begin(), tree.end(), [](const auto& node) { return node.name == "More"; });
+  EXPECT_EQ(more, 1) << "only the bar's menu\n" << platform::ui::testing::outline(tree);
+  const auto* beta = platform::ui::testing::findNode(tree, "Campaign Menu, Beta", QAccessible::Button);
+  ASSERT_NE(beta, nullptr) << platform::ui::testing::outline(tree);
+  EXPECT_NE(platform::ui::testing::findNode(tree, "Campaign Menu, Alpha", QAccessible::Button), nullptr);
+  platform::ui::testing::doAccessibleAction(*beta, "Press");
+  settle();
+  EXPECT_TRUE(shows("What would you like to do?"));
 }
 
 TEST_F(HomeScreenTest, TheMainMenuOpensTheSettings) {

@@ -53,6 +53,12 @@ public:
   std::int64_t tag() const { return tag_; }
   void setTag(std::int64_t tag) { tag_ = tag; }
   void setAction(Action action) { action_ = std::move(action); }
+  /// What a screen reader says for a title that is only a glyph ("🎲" is read "Dice").
+  const std::optional<std::string>& spokenName() const { return spokenName_; }
+  void setSpokenName(std::string name) {
+    spokenName_ = std::move(name);
+    changed();
+  }
 
   /// Runs the action as a tap would: only while enabled.
   void perform();
@@ -67,6 +73,7 @@ private:
   void changed();
 
   std::optional<std::string> title_;
+  std::optional<std::string> spokenName_;
   std::optional<graphics::Image> image_;
   QPointer<View> customView_;
   Style style_ = Style::plain;

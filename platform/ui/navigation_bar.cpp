@@ -89,6 +89,7 @@ protected:
 private:
   std::string text() const { return prefix_ + item_->title().value_or(""); }
   std::string spokenTitle() const {
+    if (item_->spokenName()) return *item_->spokenName();
     if (item_->image()) return std::string(item_->image()->spokenName());
     return item_->title().value_or("");
   }

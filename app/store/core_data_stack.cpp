@@ -62,14 +62,12 @@ void tellWhenFileMoved(platform::store::PersistentContainer& container, std::uin
   });
 }
 
-/// Tells once the damage the check of the whole file found in the shared container of `generation`;
-/// true when it has found some.
-bool tellDamageOnce(platform::store::PersistentContainer& container, std::uint64_t generation) {
+/// Tells once the damage the check of the whole file found in the shared container of `generation`.
+void tellDamageOnce(platform::store::PersistentContainer& container, std::uint64_t generation) {
   const std::optional<platform::foundation::Error> damage = container.damageFound();
-  if (!damage) return false;
+  if (!damage) return;
   if (std::exchange(shared().damageTold, generation + 1) != generation + 1)
     CoreDataStack::reportFailure(CoreDataStack::Failure::fileDamaged, damage->message);
-  return true;
 }
 
 void watchFileOf(std::uint64_t generation) {
@@ -78,7 +76,7 @@ void watchFileOf(std::uint64_t generation) {
     if (container == nullptr) return;
     // Once moved, each tick empties the log that a write of the store's own still held.
     container->fileInPlace();
-    (void)tellDamageOnce(*container, generation);
+    tellDamageOnce(*container, generation);
     watchFileOf(generation);
   });
 }
@@ -170,7 +168,7 @@ platform::foundation::Status saveSharedStore(FailedSaveTeller teller,
     using platform::store::ObjectContext;
     // A moved file was told once, as it was found; damage once, as found or now.
     if (context.lastSaveFault() == ObjectContext::SaveFault::damaged) {
-      (void)tellDamageOnce(CoreDataStack::persistentContainer(), CoreDataStack::containerGeneration());
+      tellDamageOnce(CoreDataStack::persistentContainer(), CoreDataStack::containerGeneration());
       return saved;
     }
     if (teller == FailedSaveTeller::store && context.lastSaveFault() != ObjectContext::SaveFault::moved)

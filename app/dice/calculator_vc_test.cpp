@@ -216,6 +216,27 @@ TEST_F(CalculatorScreenTest, KeysDrawnAsSignsOrPicturesReadWhatTheyDoAndPressAsT
   EXPECT_EQ(screen.calculator->resultTotal->text(), "4");
 }
 
+// The totals are read with the captions shown under them, "Max, 8", not as a dash and a caption apart.
+TEST_F(CalculatorScreenTest, EachTotalIsReadWithItsCaptionAndNoneUntilRolled) {
+  openCalculator(DnDLocation::session);
+  using platform::ui::testing::findNode;
+  const auto totalsRead = [this] {
+    std::vector<std::string> read;
+    for (const auto& node : platform::ui::testing::readAccessibleTree(window()))
+      if (node.role == QAccessible::StaticText) read.push_back(node.name);
+    return read;
+  };
+  EXPECT_EQ(totalsRead(), (std::vector<std::string>{"Total, None", "Max, None", "Half, None"}));
+  press({"8"});
+  const auto keys = platform::ui::testing::readAccessibleTree(window());
+  platform::ui::testing::doAccessibleAction(*findNode(keys, "Roll", QAccessible::Button), "Press");
+  settle();
+  const std::vector<std::string> rolled = totalsRead();
+  ASSERT_EQ(rolled.size(), 4U); // the equation, then the totals
+  EXPECT_EQ(std::vector<std::string>(rolled.begin() + 1, rolled.end()),
+            (std::vector<std::string>{"Total, 8", "Max, 8", "Half, 4"}));
+}
+
 TEST_F(CalculatorScreenTest, DarkAndLightColours) {
   openWindow(ScreenSize::phone, platform::ui::InterfaceStyle::dark);
   CalculatorVC& dark = openCalculator(DnDLocation::main);

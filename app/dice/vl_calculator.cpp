@@ -17,8 +17,11 @@
 #include "platform/ui/long_press_gesture_recognizer.h"
 #include "platform/ui/stack_view.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <functional>
+#include <string_view>
 
 namespace velmora {
 
@@ -48,6 +51,11 @@ const std::string kFailedLead = "The Quorin Calculator wasn't able to get your c
 
 /// What a listener hears for an operator key, whose title is only its sign.
 constexpr std::array<const char*, 4> kOperatorWords{"Plus", "Minus", "Multiply", "Divide"};
+
+/// The captions shown under the totals, in their order.
+constexpr std::array<const char*, 3> kTotalCaptions{"Total", "Max", "Half"};
+/// What a total shows while it has no value: nothing rolled yet, or a roll without a maximum.
+constexpr std::array<std::string_view, 2> kNoTotal{"-", "NULL"};
 
 /// The digit keys in the order the pad shows them, row by row; -1 is the roll key.
 constexpr std::array<std::array<int, 3>, 4> kKeyRows{{{7, 8, 9}, {4, 5, 6}, {1, 2, 3}, {0, -1, -1}}};
@@ -112,10 +120,11 @@ std::unique_ptr<platform::ui::View> VLCalculator::nib(const platform::ui::NibOwn
   auto& half = calculatorLabel(totals, platform::ui::TextAlignment::center);
   // What each number is, readable in both appearances.
   auto& captions = appendedRow(middleColumn);
-  for (const char* caption : {"Total", "Max", "Half"}) {
+  for (const char* caption : kTotalCaptions) {
     Label& named = calculatorLabel(captions, platform::ui::TextAlignment::center);
     named.setText(caption);
     named.setTextColor(kCaptionGrey);
+    platform::ui::setAccessibility(named, {.hidden = true}); // read with its total (nameTotals)
   }
 
   auto& keys = column(lower);
@@ -370,7 +379,20 @@ void VLCalculator::clearCalculation() {
   resultTotal->setText("");
   maxTotal->setText("-");
   halfTotal->setText("-");
+  nameTotals();
   keypad.clear();
+}
+
+// Each total is read with the caption shown under it, "Max, 20", as the two are seen together; one
+// without a value is "None".
+void VLCalculator::nameTotals() {
+  const std::array<Label*, 3> totals{resultTotal, maxTotal, halfTotal};
+  for (std::size_t index = 0; index < totals.size(); ++index) {
+    const std::string shown = totals[index]->text();
+    const bool none = shown.empty() || std::ranges::find(kNoTotal, shown) != kNoTotal.end();
+    platform::ui::setAccessibility(
+        *totals[index], {.label = std::string(kTotalCaptions[index]) + ", " + (none ? "None" : shown)});
+  }
 }
 
 void VLCalculator::updateEquation() {
@@ -395,6 +417,7 @@ void VLCalculator::rollPressed() {
   resultTotal->setText(std::to_string(result.value));
   halfTotal->setText(std::to_string(result.value / 2));
   maxTotal->setText(result.max ? std::to_string(*result.max) : "NULL");
+  nameTotals();
 }
 
 void VLCalculator::copyResult() {

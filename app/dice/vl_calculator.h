@@ -80,6 +80,7 @@ public:
 private:
   void setUp();
   void setUpFonts();
+  void nameTotals();
   void showNumberPad();
   void showDicePad();
   void showSpecialPad();

@@ -18,6 +18,7 @@
 #include "platform/services/document_picker.h"
 #include "platform/services/main_queue.h"
 #include "platform/services/pasteboard.h"
+#include "platform/ui/accessibility.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_constraint.h"
@@ -41,7 +42,15 @@ constexpr double kPreviewDelay = 0.3;
 constexpr double kButtonHeight = 40;
 constexpr double kMenuMargin = 16;
 constexpr double kSectionHeaderHeight = 28;
-constexpr std::array<const char*, 3> kSectionTitles{"Files", "Images", "Errors"};
+// By section: its title, the picture its rows show in their bubble and the word a listener hears
+// for that picture.
+struct SectionLook {
+  const char* title;
+  const char* bubble;
+  const char* bubbleWord;
+};
+constexpr std::array<SectionLook, 3> kSectionLooks{
+    {{"Files", "📫", "File"}, {"Images", "🖼", "Image"}, {"Errors", "❌", "Error"}}};
 // The file dialog offers content files first, then text files and pictures.
 const std::vector<std::string> kPickedTypes{"com.velmora.quorin", "public.plain-text", "public.image"};
 
@@ -337,7 +346,7 @@ void QuorinImportMenuVC::importBatch(std::shared_ptr<const DnDImportBatch> batch
 }
 
 std::int64_t QuorinImportMenuVC::numberOfSections(platform::ui::TableView&) {
-  return std::ssize(kSectionTitles);
+  return std::ssize(kSectionLooks);
 }
 
 std::int64_t QuorinImportMenuVC::numberOfRowsInSection(platform::ui::TableView&, std::int64_t section) {
@@ -355,7 +364,7 @@ std::int64_t QuorinImportMenuVC::numberOfRowsInSection(platform::ui::TableView&,
 std::optional<std::string> QuorinImportMenuVC::titleForHeaderInSection(platform::ui::TableView&,
                                                                        std::int64_t section) {
   if (!sectionAt(section)) return std::nullopt;
-  return kSectionTitles[static_cast<std::size_t>(section)];
+  return kSectionLooks[static_cast<std::size_t>(section)].title;
 }
 
 std::unique_ptr<platform::ui::View>
@@ -385,20 +394,25 @@ platform::ui::TableViewCell* QuorinImportMenuVC::cellForRowAt(platform::ui::Tabl
   auto& cell = tableView.dequeue<quorin::QuorinSearchCell>(kTileCell, indexPath);
   cell.actionButton->setHidden(true);
   const auto row = static_cast<std::size_t>(indexPath.row);
-  const auto fill = [&cell](const std::string& title, const std::string& subtitle, const char* bubble) {
+  const Section section = sectionAt(indexPath.section).value_or(Section::errors);
+  const SectionLook& look = kSectionLooks[static_cast<std::size_t>(section)];
+  const auto fill = [&cell, &look](const std::string& title, const std::string& subtitle) {
     cell.title->setText(title);
     cell.subtitle->setText(subtitle);
-    cell.bubbleTitle(std::string(bubble));
+    cell.bubbleTitle(std::string(look.bubble));
+    // The bubble only shows what the row is: a tap on it is the row's.
+    cell.bubbleInteractionEnabled(false);
+    platform::ui::setAccessibility(*cell.bubble, {.label = look.bubbleWord});
   };
-  switch (sectionAt(indexPath.section).value_or(Section::errors)) {
+  switch (section) {
   case Section::files:
-    fill(lists.files.at(row).fileName, lists.files.at(row).subtitle(), "📫");
+    fill(lists.files.at(row).fileName, lists.files.at(row).subtitle());
     break;
   case Section::images:
-    fill(lists.images.at(row).fileName, lists.images.at(row).name, "🖼");
+    fill(lists.images.at(row).fileName, lists.images.at(row).name);
     break;
   case Section::errors:
-    fill(lists.errors.at(row).fileName, lists.errors.at(row).subtitle(), "❌");
+    fill(lists.errors.at(row).fileName, lists.errors.at(row).subtitle());
     break;
   }
   return &cell;

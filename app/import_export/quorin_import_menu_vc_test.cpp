@@ -62,6 +62,7 @@
 #include "app/writers/testing/writer_inputs.h"
 #include "framework/kit/quorin_buttons.h"
 #include "framework/support/match_rule.h"
+#include "framework/ui/quorin_search_cell.h"
 #include "framework/ui/vl_search_alert.h"
 #include "framework/ui/vl_search_alert_view.h"
 #include "platform/foundation/file_paths.h"
@@ -85,6 +86,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/swipe_action.h"
+#include "platform/ui/testing/accessible_tree.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/testing/view_finder.h"
 #include "platform/ui/text_view.h"
@@ -413,6 +415,32 @@ TEST_F(ImportMenuTest, ListsFilesPicturesAndErrorsAndCopiesAnError) {
   const auto copied = platform::services::Pasteboard::general().string();
   ASSERT_TRUE(copied);
   EXPECT_TRUE(copied->starts_with("Broken.quorin\r\n\"Broken.quorin\" is not a content file")) << *copied;
+}
+
+// A row's bubble only pictures its kind: a listener hears the kind in words with the row, and a tap
+// on the bubble is a tap on the row.
+TEST_F(ImportMenuTest, EachRowReadsItsKindInWordsAndItsBubbleTapsAsTheRowDoes) {
+  openMenu({file("Lantern.quorin", fileOf(spellNamed("Glow"))), picture("Goblin.png"),
+            file("Broken.quorin", "{\"spells\": [")});
+  const auto tree = platform::ui::testing::readAccessibleTree(window());
+  for (const char* row : {"File, Lantern.quorin, Spell", "Image, Goblin.png, Goblin"})
+    EXPECT_NE(platform::ui::testing::findNode(tree, row, QAccessible::ListItem), nullptr)
+        << row << "\n"
+        << platform::ui::testing::outline(tree);
+  const auto error = std::ranges::find_if(tree, [](const platform::ui::testing::AccessibleNode& node) {
+    return node.role == QAccessible::ListItem && node.name.starts_with("Error, Broken.quorin, ");
+  });
+  EXPECT_NE(error, tree.end()) << platform::ui::testing::outline(tree);
+  for (const char* glyph : {"📫", "🖼", "❌"})
+    EXPECT_EQ(platform::ui::testing::findNode(tree, glyph), nullptr) << glyph;
+
+  auto* broken = platform::ui::findSubview<quorin::QuorinSearchCell>(
+      *menu_->view(),
+      [](const quorin::QuorinSearchCell& cell) { return cell.title->text() == "Broken.quorin"; });
+  ASSERT_NE(broken, nullptr);
+  tap(*broken->bubble);
+  settle();
+  EXPECT_TRUE(shows("Copy")); // the error's alert, as a tap on the row opens it
 }
 
 // Files of a type the menu does not read are listed among the errors with the reason, whatever the

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QString>
 
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
@@ -56,6 +57,12 @@ struct OwnText {
   bool whole = false;
 };
 
+// A dash alone is a value left empty (a table's cell, a total not rolled yet): "None".
+std::string spokenLabelText(const std::string& text) {
+  static const std::array<std::string, 3> kDashes{"-", "\u2013", "\u2014"};
+  return std::ranges::find(kDashes, text) != kDashes.end() ? std::string("None") : text;
+}
+
 OwnText ownTextOf(const View& view) {
   // An input shows its text, whatever it is named.
   if (const auto* field = dynamic_cast<const TextField*>(&view))
@@ -63,7 +70,7 @@ OwnText ownTextOf(const View& view) {
   if (const auto* text = dynamic_cast<const TextView*>(&view)) return {text->text(), true};
   if (const auto* custom = accessibilityOverride(view); custom && custom->label)
     return {*custom->label, true};
-  if (const auto* label = dynamic_cast<const Label*>(&view)) return {label->text(), true};
+  if (const auto* label = dynamic_cast<const Label*>(&view)) return {spokenLabelText(label->text()), true};
   if (const auto* button = dynamic_cast<const Button*>(&view)) {
     std::string title = spokenButtonTitle(*button);
     if (!title.empty()) return {std::move(title), true};
@@ -110,20 +117,37 @@ std::string rowName(const View& row) {
 // on, with the marks that join or dress them, are left out of a name that has a letter or a digit.
 bool isPictograph(char32_t character) {
   constexpr char32_t kArrowsFrom = 0x2190, kVariation = 0xFE0F, kJoiner = 0x200D;
-  return character == kVariation || character == kJoiner ||
+  // The arrow blocks' arrows count as mathematical signs ("⤵" is one) but only picture a way.
+  constexpr std::array<std::pair<char32_t, char32_t>, 3> kArrowBlocks{
+      {{0x2190, 0x21FF}, {0x27F0, 0x27FF}, {0x2900, 0x297F}}};
+  const auto inArrows = [character](const std::pair<char32_t, char32_t>& block) {
+    return character >= block.first && character <= block.second;
+  };
+  return character == kVariation || character == kJoiner || std::ranges::any_of(kArrowBlocks, inArrows) ||
          (character >= kArrowsFrom && QChar::category(character) == QChar::Symbol_Other);
+}
+
+// The ", " that joined a text left out to its neighbours goes with it: "📫, Spells" is "Spells".
+QString withoutEmptyParts(const QString& words) {
+  static const QRegularExpression emptyParts(R"((^\s*,\s*)+|(\s*,\s*)+$|(?<=,)(\s*,)+)");
+  return QString(words).replace(emptyParts, QString()).simplified();
 }
 
 std::string spokenName(const std::string& name) {
   const QList<uint> characters = QString::fromStdString(name).toUcs4();
   QString words;
   bool hasWord = false;
+  bool leftOut = false;
   for (const uint character : characters) {
-    if (isPictograph(character)) continue;
+    if (isPictograph(character)) {
+      leftOut = true;
+      continue;
+    }
     hasWord = hasWord || QChar::isLetterOrNumber(character);
     words += QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1);
   }
-  return hasWord ? words.simplified().toStdString() : name;
+  if (!hasWord) return name;
+  return (leftOut ? withoutEmptyParts(words) : words.simplified()).toStdString();
 }
 
 std::string spokenNumber(double value) {
@@ -394,7 +418,7 @@ constexpr std::array<Describer, 17> kDescribers{
     [](const View& view) {
       return describedIf<Label>(view, [](const Label& label) {
         return label.text().empty() ? AccessibleDescription{}
-                                    : describedAs(AccessibleRole::staticText, label.text());
+                                    : describedAs(AccessibleRole::staticText, spokenLabelText(label.text()));
       });
     },
     [](const View& view) {
@@ -493,12 +517,14 @@ void applyOverride(const View& view, const AccessibilityOverride& custom,
   (void)view;
 }
 
-// A dialog without a name of its own is named by its title: the first text shown in it.
+// A dialog without a name of its own is named by its title: the first text shown in it that is no
+// control's (a card's close button stands before its title).
 std::string firstShownText(const View& view) {
   if (!isOnView(view)) return {};
   if (OwnText own = ownTextOf(view); !own.text.empty()) return own.text;
   for (const View* subview : view.subviews())
-    if (std::string text = firstShownText(*subview); !text.empty()) return text;
+    if (dynamic_cast<const Control*>(subview) == nullptr)
+      if (std::string text = firstShownText(*subview); !text.empty()) return text;
   return {};
 }
 

@@ -234,6 +234,14 @@ TEST_F(AccessibilityTest, NamesReadAsAListenerHearsThemWithoutTheGlyphsThatOnlyD
   items.push_back(
       AccessoryBarItem::titled("\U0001F5D1", AccessoryBarItem::Style::plain, [] {}).setSpokenName("Clear"));
   bar.setItems(std::move(items));
+  screen().add<Button>(graphics::Rect{10, 420, 200, 40}).setTitle("\u2935\uFE0F Import"); // an arrow
+  auto& bubbled = screen().add<TableViewCell>(); // a bubble's picture before the row's title
+  bubbled.setFrame({10, 470, 300, 44});
+  auto& bubble = bubbled.contentView()->add<Button>(graphics::Rect{0, 0, 44, 44});
+  bubble.setTitle("\U0001F4EB");
+  bubble.setUserInteractionEnabled(false);
+  addLabel(*bubbled.contentView(), "Spells", {50, 0, 100, 44});
+  addLabel(screen(), "-", {10, 520, 40, 30}); // a value left empty
 
   EXPECT_EQ(outline(tree()), "push button \"Campaign\"\n"
                              "static text \"New\"\n"
@@ -241,7 +249,10 @@ TEST_F(AccessibilityTest, NamesReadAsAListenerHearsThemWithoutTheGlyphsThatOnlyD
                              "push button \"New, What would you like to create?\"\n"
                              "push button \"Close\"\n"
                              "list item \"Goblin, Hit points, 7\"\n"
-                             "push button \"Clear\"\n");
+                             "push button \"Clear\"\n"
+                             "push button \"Import\"\n"
+                             "list item \"Spells\"\n"
+                             "static text \"None\"\n");
 }
 
 TEST_F(AccessibilityTest, AScreensOverrideNamesHidesAndGivesTraitsWhereTheClassCannotKnow) {
@@ -324,10 +335,12 @@ TEST_F(AccessibilityTest, WhileAnAlertIsOnViewNothingUnderItIsRead) {
   View& backdrop = screen().add<View>(screen().bounds());
   backdrop.addGestureRecognizer(std::make_shared<BackdropTapGestureRecognizer>([](GestureRecognizer&) {}));
   View& card = backdrop.add<View>(graphics::Rect{100, 100, 300, 200});
-  addLabel(card, "Delete the campaign?", {10, 10, 280, 30});
+  card.add<Button>(graphics::Rect{260, 10, 30, 30}).setImage(glyph("Close")); // before its title
+  addLabel(card, "Delete the campaign?", {10, 10, 240, 30});
   card.add<Button>(graphics::Rect{10, 150, 100, 40}).setTitle("Delete");
 
   EXPECT_EQ(outline(tree()), "dialog \"Delete the campaign?\"\n"
+                             "  push button \"Close\"\n"
                              "  static text \"Delete the campaign?\"\n"
                              "  push button \"Delete\"\n");
   EXPECT_TRUE(node("Delete the campaign?").state.modal);
@@ -425,10 +438,12 @@ TEST_F(AccessibilityTest, AReaderIsToldOfEachChangeAsItHappensAndNothingIsMadeWh
   delete &backdrop;
 }
 
-TEST_F(AccessibilityTest, TheAuditNamesEachControlAReaderCannotNameAndEachCodeWord) {
+TEST_F(AccessibilityTest, TheAuditNamesEachControlAReaderCannotNameAndEachCodeWordOrGlyphsOnlyName) {
   screen().add<Button>(graphics::Rect{10, 10, 40, 40}).setImage(glyph("")); // a glyph without its word
   screen().add<Button>(graphics::Rect{60, 10, 40, 40}).setTitle("btnAdd");
   screen().add<Button>(graphics::Rect{110, 10, 40, 40}).setTitle("\uE001");
+  screen().add<Button>(graphics::Rect{160, 10, 40, 40}).setTitle("\U0001F4EB"); // only glyphs
+  screen().add<Button>(graphics::Rect{210, 10, 40, 40}).setTitle("+");
   View& spot = screen().add<View>(graphics::Rect{10, 60, 100, 100}); // a tap with nothing to read
   spot.addGestureRecognizer(std::make_shared<TapGestureRecognizer>([](GestureRecognizer&) {}));
   auto& cell = screen().add<View>(graphics::Rect{10, 200, 200, 60}); // a tile, read by its text
@@ -441,6 +456,8 @@ TEST_F(AccessibilityTest, TheAuditNamesEachControlAReaderCannotNameAndEachCodeWo
       testing::auditAccessibility(window()),
       (std::vector<std::string>{"named by a code word: platform::ui::Button \"btnAdd\"",
                                 "named by a code word: platform::ui::Button \"\uE001\"",
+                                "named by glyphs only: platform::ui::Button \"\U0001F4EB\"",
+                                "named by glyphs only: platform::ui::Button \"+\"",
                                 "a control read by no name: platform::ui::Button in platform::ui::View",
                                 "a control read by no name: platform::ui::View in platform::ui::View"}));
 }

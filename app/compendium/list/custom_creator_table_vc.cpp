@@ -904,6 +904,8 @@ platform::ui::TableViewCell* CustomCreatorTableVC::guideCell(platform::ui::Table
   cell.title->setText(row.title);
   cell.subtitle->setText(row.subtitle);
   cell.bubble->setTitle(row.bubble);
+  // The bubble pictures the row's title: a tap on it is the row's, and a listener hears the title.
+  cell.bubble->setUserInteractionEnabled(false);
   // A cell that showed a guide row has that font already: setting it again would measure anew.
   const platform::graphics::Font symbolFont = guideSymbolFont();
   platform::ui::Label& symbol = *cell.bubble->titleLabel();

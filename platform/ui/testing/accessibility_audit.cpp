@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -43,6 +44,13 @@ bool isCodeWord(const std::string& name) {
   return camel.match(text).hasMatch() || privateUse.match(text).hasMatch();
 }
 
+// A name without a letter or a digit is only glyphs ("📫", "⤵️", "+"): a reader spells their code
+// names or says nothing, and the listener hears no word for what the view is or does.
+bool isOnlyGlyphs(const std::string& name) {
+  const QList<uint> characters = QString::fromStdString(name).toUcs4();
+  return std::ranges::none_of(characters, [](uint character) { return QChar::isLetterOrNumber(character); });
+}
+
 void collectControls(View& view, const View* modal, std::vector<View*>& controls) {
   if (!isOnView(view)) return;
   if (const auto* custom = accessibilityOverride(view); custom && custom->hidden) return;
@@ -64,7 +72,10 @@ std::vector<std::string> auditAccessibility(Window& window) {
     const auto* view = dynamic_cast<const View*>(node.object);
     const std::string what = view ? whatIs(*view) : "a widget";
     if (isFiller(node.role) && node.name.empty()) offenders.push_back("an unnamed filler: " + what);
-    if (!node.name.empty() && isCodeWord(node.name)) offenders.push_back("named by a code word: " + what);
+    if (!node.name.empty() && isCodeWord(node.name))
+      offenders.push_back("named by a code word: " + what);
+    else if (!node.name.empty() && isOnlyGlyphs(node.name))
+      offenders.push_back("named by glyphs only: " + what);
     if (view && modal && !view->isDescendantOf(modal) && !modal->isDescendantOf(view))
       offenders.push_back("read under the modal on view: " + what);
     if (!node.name.empty() && !isFiller(node.role)) named.insert(node.object);

@@ -31,6 +31,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/swipe_action.h"
+#include "platform/ui/testing/accessible_tree.h"
 #include "platform/ui/testing/desktop_program.h"
 #include "platform/ui/testing/view_finder.h"
 
@@ -119,6 +120,32 @@ TEST_F(InitiativeScreenTest, ARoundRunsFromTheRowButtonsIntoTheNextTurn) {
   EXPECT_EQ(namesOf(list().activeParticipants()), (std::vector<std::string>{"Archer", "Brute"}));
   for (const auto& participant : getParticipants(session_))
     EXPECT_TRUE(participant->state()) << participant->name();
+}
+
+// A participant's row is one object to a listener, read once by its texts, with its own buttons
+// inside it; pressing it does what a tap on it does: the participant's alert opens.
+TEST_F(InitiativeScreenTest, EachRowIsReadOnceWithItsButtonsAndPressesAsATapOnIt) {
+  add("Archer", 20, 27);
+  open();
+  const auto tree = platform::ui::testing::readAccessibleTree(window());
+  std::vector<const platform::ui::testing::AccessibleNode*> archer;
+  for (const auto& node : tree)
+    if (node.name.find("Archer") != std::string::npos) archer.push_back(&node);
+  ASSERT_EQ(archer.size(), 1U) << platform::ui::testing::outline(tree);
+  const auto& row = *archer.front();
+  EXPECT_EQ(row.role, QAccessible::ListItem);
+  EXPECT_TRUE(row.name.starts_with("Archer, initiative : 20")) << row.name;
+  std::vector<std::string> inside;
+  for (auto node = tree.begin() + (&row - tree.data()) + 1; node != tree.end() && node->depth > row.depth;
+       ++node)
+    inside.push_back(platform::ui::testing::roleName(node->role) + " " + node->name);
+  EXPECT_EQ(inside, (std::vector<std::string>{"push button Done", "push button Leave"}));
+
+  platform::ui::testing::doAccessibleAction(row, "Press");
+  settle();
+  auto* alert = findVisible<NVLInitiativeAlert>();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->editor->name->text(), "Archer");
 }
 
 // The list redraws only the rows a change reached: after each change every row on screen shows

@@ -1,6 +1,7 @@
 #include "app/tracker/vl_initiative_cell.h"
 
 #include "framework/kit/edge_pinning.h"
+#include "platform/ui/accessibility.h"
 #include "platform/ui/font_library.h"
 
 #include <initializer_list>
@@ -46,6 +47,8 @@ VLInitiativeCell::VLInitiativeCell(std::string reuseIdentifier) : TableViewCell(
   shield = &backer->add<platform::ui::ImageView>();
   ac = &label(*backer, "Montserrat-SemiBold", 20);
   cover = &backer->add<platform::ui::Button>();
+  // The row is read once, by its texts: a press on it is a tap on its middle, which the cover takes.
+  platform::ui::setAccessibility(*cover, {.hidden = true});
   finished = &roundedButton(*backer, "Done");
   finished->setTitleColor(platform::graphics::Color::white());
   leave = &roundedButton(*backer, "Leave");

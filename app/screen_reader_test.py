@@ -168,10 +168,10 @@ def main():
         focusing = heard.mark()
         press(field, "setfocus")
         step("the name field focused", app, lambda: field.getState().contains(pyatspi.STATE_FOCUSED))
-        # The move is told: the text that takes the focus says so.
-        heard.wait("the focus move to the name field", focusing,
+        # The move is told: the text that takes the focus says so, by the field's name.
+        heard.wait("the focus move to the name field, by its name \"" + field.name + "\"", focusing,
                    lambda kind, role, name, focused: kind == "object:state-changed:focused" and focused == 1
-                   and role == pyatspi.ROLE_TEXT)
+                   and role == pyatspi.ROLE_TEXT and name == field.name != "")
         type_text(CAMPAIGN)
         step("the typed name", app, lambda: field.queryText().getText(0, -1) == CAMPAIGN)
         # On through the pages to the summary, and saved.

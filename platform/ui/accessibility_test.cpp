@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 #include "platform/graphics/image.h"
@@ -253,6 +254,33 @@ TEST_F(AccessibilityTest, NamesReadAsAListenerHearsThemWithoutTheGlyphsThatOnlyD
                              "push button \"Import\"\n"
                              "list item \"Spells\"\n"
                              "static text \"None\"\n");
+}
+
+// The focus is told to a reader as the object of the widget that took it (Qt's own editor inside an
+// input): it reads the field's name and its value, as the input itself does.
+TEST_F(AccessibilityTest, AnInputThatTakesTheFocusIsToldByItsNameAndItsValue) {
+  addLabel(screen(), "Name", {10, 10, 80, 30});
+  auto& field = screen().add<TextField>(graphics::Rect{100, 10, 200, 30}); // named by its caption
+  auto& notes = screen().add<TextView>(graphics::Rect{10, 60, 300, 100});
+  notes.setPlaceholder("During notes");
+  screen().layoutIfNeeded();
+  setAccessibleChangeReader([](QAccessibleEvent&) {}); // a reader reads
+  const auto focused = [] {
+    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    return told == nullptr ? std::string("nothing")
+                           : told->text(QAccessible::Name).toStdString() + " = " +
+                                 told->text(QAccessible::Value).toStdString();
+  };
+  std::vector<std::string> heard;
+  tap(field);
+  heard.push_back(focused());
+  type("Brin");
+  tap(notes);
+  heard.push_back(focused());
+  tap(field);
+  heard.push_back(focused());
+  setAccessibleChangeReader({});
+  EXPECT_EQ(heard, (std::vector<std::string>{"Name = ", "During notes = ", "Name = Brin"}));
 }
 
 TEST_F(AccessibilityTest, AScreensOverrideNamesHidesAndGivesTraitsWhereTheClassCannotKnow) {

@@ -407,6 +407,10 @@ void setAccessibleChangeReader(AccessibleChangeReader reader) {
   changeReader() = std::move(reader);
 }
 
+bool isReaderReading() {
+  return changeReader() || QAccessible::isActive();
+}
+
 void installAccessibleViews() {
   static const bool installed = [] {
     QAccessible::installFactory(makeAccessibleInterface);

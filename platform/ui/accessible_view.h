@@ -27,6 +27,8 @@ void announceAccessibleChange(View& view, AccessibleChange change);
 /// reading; an empty one takes it away.
 using AccessibleChangeReader = std::function<void(QAccessibleEvent& event)>;
 void setAccessibleChangeReader(AccessibleChangeReader reader);
+/// Whether a reader reads: the desktop's (Qt's accessibility is active) or the program's own.
+bool isReaderReading();
 
 /// Makes Qt's accessibility ask for views here; once per process (later calls do nothing). The
 /// first window calls it.

@@ -12,6 +12,7 @@
 #include <QValidator>
 
 #include "platform/foundation/assert.h"
+#include "platform/ui/accessible_editor.h"
 #include "platform/ui/key_view_loop.h"
 
 namespace platform::ui {
@@ -144,6 +145,7 @@ void TextField::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TextField::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == editor_ && event->type() == QEvent::FocusIn) nameEditorAsItsInput(*this, *editor_);
   if (watched != editor_ || event->type() != QEvent::KeyPress) return Control::eventFilter(watched, event);
   // Undo and redo replay edits the delegate let through once.
   const std::optional<bool> undo = undoOrRedo(*static_cast<QKeyEvent*>(event));

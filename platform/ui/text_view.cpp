@@ -18,6 +18,7 @@
 #include <QTextLayout>
 
 #include "platform/foundation/assert.h"
+#include "platform/ui/accessible_editor.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/scroll_indicator.h"
 #include "platform/ui/text_format.h"
@@ -849,6 +850,7 @@ void TextView::cutAround(int from, int to) {
 }
 
 bool TextView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == editor_ && event->type() == QEvent::FocusIn) nameEditorAsItsInput(*this, *editor_);
   if (watched != editor_ || event->type() != QEvent::KeyPress) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   // Undo and redo replay edits the delegate let through once.

@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include "platform/services/main_queue.h"
+#include "platform/ui/application_watcher.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/collection_view.h"
 #include "platform/ui/focus_ring.h"
@@ -146,20 +147,8 @@ TextField* searchFieldOf(View& window) {
   return nullptr;
 }
 
-class FocusWatcher final : public QObject {
+class FocusWatcher final : public ApplicationWatcher<FocusWatcher> {
 public:
-  static FocusWatcher& shared() {
-    static FocusWatcher watcher;
-    return watcher;
-  }
-
-  void watch() {
-    QCoreApplication* application = QCoreApplication::instance();
-    if (application == nullptr || watched_ == application) return;
-    watched_ = application;
-    application->installEventFilter(this);
-  }
-
   View* focused() const { return focused_; }
   std::optional<IndexPath> row() const { return focused_ ? row_ : std::nullopt; }
   bool showsRing() const { return ring_ && ring_->superview() != nullptr && !ring_->isHidden(); }
@@ -590,7 +579,6 @@ private:
     std::optional<IndexPath> row;
   };
 
-  QPointer<QCoreApplication> watched_;
   QPointer<View> focused_;
   QMetaObject::Connection gone_;
   // The ring hid because its stop went, not because the mouse took over.

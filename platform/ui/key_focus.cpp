@@ -357,8 +357,9 @@ private:
   // A modal that comes in later than a key's answer (once the list that was picked from has left,
   // on a timer) takes the focus as one a key opened, while the keys lead.
   void childAdded(QObject& parent, QObject& child) {
+    if (!focused_ || !showsRing()) return;
     auto* added = dynamic_cast<View*>(&child);
-    if (added == nullptr || !focused_ || !showsRing()) return;
+    if (added == nullptr) return;
     View* modal = holdsBackdrop(*added) ? dynamic_cast<View*>(&parent) : nullptr;
     for (View* subview : added->subviews())
       if (holdsBackdrop(*subview)) modal = added;

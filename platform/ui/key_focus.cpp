@@ -225,8 +225,6 @@ private:
     QPointer<View> modal;
     QPointer<View> opener;
     std::optional<IndexPath> row;
-    QPointer<View> window;
-    graphics::Rect place; // the opener's, in the window
   };
 
   bool key(Window& window, const QKeyEvent& event) {
@@ -380,8 +378,7 @@ private:
     if (std::ranges::find(opened_, &modal, [](const Opened& opened) { return opened.modal.data(); }) !=
         opened_.end())
       return;
-    opened_.push_back({&modal, opener, row, modal.rootView(),
-                       opener ? opener->convertRect(opener->bounds(), nullptr) : graphics::Rect{}});
+    opened_.push_back({&modal, opener, row});
     // A modal that goes later than the key's answer (a sheet that closes once its editing has
     // ended) gives the focus back once it has gone.
     connect(&modal, &QObject::destroyed, this,
@@ -426,25 +423,14 @@ private:
       back = opened_.back();
       opened_.pop_back();
     }
-    View* opener = back ? standIn(*back) : nullptr;
-    if (opener == nullptr) return;
+    if (!back || !back->opener || !isOnView(*back->opener)) return;
     const bool keysLed = showsRing() || ringGoneWithItsStop_;
-    focus(*opener);
+    focus(*back->opener);
     // A list gets back the row that opened the modal.
     row_ = back->row;
     showRing();
     // A modal the pointer closed gives the focus back unringed: the ring shows once a key moves it.
     if (!keysLed) ring_->setHidden(true);
-  }
-
-  // The control that opened a modal, or the stop standing where it stood when it has been made
-  // again meanwhile (a bar's button, a list's row laid out anew).
-  static View* standIn(const Opened& opened) {
-    if (opened.opener && isOnView(*opened.opener)) return opened.opener;
-    if (!opened.window) return nullptr;
-    for (View* stop : KeyViewLoop::stops(*opened.window))
-      if (stop->convertRect(stop->bounds(), nullptr) == opened.place) return stop;
-    return nullptr;
   }
 
   bool move(Arrow arrow) {

@@ -20,11 +20,14 @@
 #include "platform/services/file_dialogs.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
 #include "platform/ui/bundle.h"
+#include "platform/ui/key_focus.h"
+#include "platform/ui/navigation_bar.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/swipe_action.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/testing/screen_test_fixture.h"
+#include "platform/ui/testing/view_finder.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -35,6 +38,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -170,6 +174,31 @@ TEST_F(HomeScreenTest, TheMainMenuOpensTheSettings) {
   EXPECT_FALSE(shows("Where would you like to go?"));
   EXPECT_TRUE(shows("Rate Us"));
   EXPECT_EQ(home.navigationController()->viewControllers().size(), 2U);
+}
+
+// By the keys alone: Space on the bar's menu button opens the Main Menu on its title; Down goes into
+// its rows, at "📚 Compendium", and on from there.
+TEST_F(HomeScreenTest, TheMainMenusArrowsGoFromItsTitleIntoItsRows) {
+  MainTableVC& home = openHome();
+  platform::ui::View* menu = home.navigationController()->navigationBar().viewForItem(*home.menuButton);
+  ASSERT_NE(menu, nullptr);
+  for (int tab = 0; tab < 4 && platform::ui::KeyFocus::focused() != menu; ++tab)
+    key(Qt::Key_Tab);
+  ASSERT_EQ(platform::ui::KeyFocus::focused(), menu);
+  key(Qt::Key_Space);
+  ASSERT_TRUE(shows("Where would you like to go?"));
+  const auto focusedRowShows = [](std::string_view text) {
+    auto* rows = dynamic_cast<platform::ui::TableView*>(platform::ui::KeyFocus::focused());
+    platform::ui::View* cell = rows != nullptr && platform::ui::KeyFocus::focusedRow()
+                                   ? rows->cellForRow(*platform::ui::KeyFocus::focusedRow())
+                                   : nullptr;
+    return cell != nullptr && platform::ui::input::findVisibleViewWithText(*cell, text) != nullptr;
+  };
+  key(Qt::Key_Down);
+  EXPECT_TRUE(focusedRowShows("📚 Compendium"));
+  key(Qt::Key_Down);
+  EXPECT_TRUE(focusedRowShows("🗺 Screen"));
+  EXPECT_TRUE(platform::ui::KeyFocus::showsRing());
 }
 
 TEST_F(HomeScreenTest, DeletingAsksFirstAndOnlyYesDeletes) {

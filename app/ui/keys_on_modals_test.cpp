@@ -1,16 +1,24 @@
 // The keyboard alone on each kind of modal the program shows (an alert, a card, a picker, a sheet),
 // keys handed to the window as the window system hands them over: the button that opens it, pressed
-// by Space, gives the focus to the modal; Tab stays inside it; Escape closes it as its cancel does
-// and gives the focus back to the button.
+// by Space, or a list's row by Return, gives the focus to the modal; Tab stays inside it; Escape
+// closes it as its cancel does and gives the focus back to the button, or to the list at its row.
+// Each way a modal leaves (a key on its button or row, a click, a timer) gives it back too, also
+// when the modal came in later than the key's answer.
 
 #include "alert/quorin_alert.h"
 #include "app/ui/content_alerts/vl_search_source_book_alert.h"
 #include "app/ui/nvl_table_alert.h"
 #include "framework/ui/cards/quorin_card_alert.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/button.h"
 #include "platform/ui/key_focus.h"
 #include "platform/ui/key_view_loop.h"
+#include "platform/ui/static_table_data_source.h"
+#include "platform/ui/table_view.h"
+#include "platform/ui/table_view_cell.h"
+#include "platform/ui/table_view_delegate.h"
 #include "platform/ui/testing/screen_test_fixture.h"
+#include "platform/ui/testing/view_finder.h"
 #include "platform/ui/window.h"
 #include "sheets/vle_sheet_alert.h"
 
@@ -18,16 +26,29 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
 namespace {
 
+using platform::ui::IndexPath;
 using platform::ui::KeyFocus;
 using platform::ui::View;
 using platform::ui::ViewController;
+
+constexpr IndexPath kSecondRow{.section = 0, .row = 1};
+
+std::unique_ptr<quorin_alert::QuorinAlert> leavingAlert() {
+  auto alert = quorin_alert::QuorinAlert::message("Leaving...", "Are you sure you want to leave?");
+  alert->setButton(quorin_alert::QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, {});
+  return alert;
+}
 
 struct ModalKind {
   const char* name;
@@ -35,11 +56,7 @@ struct ModalKind {
 };
 const ModalKind kKinds[] = {
     {"alert",
-     [](ViewController& host) -> View& {
-       auto alert = quorin_alert::QuorinAlert::message("Leaving...", "Are you sure you want to leave?");
-       alert->setButton(quorin_alert::QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, {});
-       return quorin_alert::QuorinAlert::present(std::move(alert), &host);
-     }},
+     [](ViewController& host) -> View& { return quorin_alert::QuorinAlert::present(leavingAlert(), &host); }},
     {"card",
      [](ViewController& host) -> View& {
        return quorin::QuorinCardAlert::present(std::make_unique<quorin::QuorinCardAlert>(), &host);
@@ -56,41 +73,192 @@ const ModalKind kKinds[] = {
      }},
 };
 
+// Runs `open` when a row is picked.
+class RowOpens : public platform::ui::TableViewDelegate {
+public:
+  void didSelectRowAt(platform::ui::TableView&, IndexPath) override { open(); }
+  std::function<void()> open;
+};
+
 class KeysOnModalsTest : public platform::ui::testing::ScreenTest {
-protected:
+public:
+  // For the ways' steps.
+  using ScreenTest::findVisible;
+  using ScreenTest::key;
+  using ScreenTest::keys;
+  using ScreenTest::root;
+  using ScreenTest::settle;
+  using ScreenTest::shows;
+  using ScreenTest::tap;
+
   // Whether the focus is on a stop of `modal`.
   static bool focusIsIn(const View& modal) {
     return KeyFocus::focused() != nullptr && KeyFocus::focused()->isDescendantOf(&modal);
   }
+
+  // A new window whose screen holds a button and, under it, a list of three rows; each runs `open`.
+  void openScreen(std::function<void()> open) {
+    openWindow(platform::ui::testing::ScreenSize::phone);
+    opener = &root().view()->add<platform::ui::Button>(platform::graphics::Rect{20, 100, 120, 44});
+    opener->addTarget(this, platform::ui::ControlEvent::touchUpInside,
+                      [this](platform::ui::Control&) { opens.open(); });
+    opens.open = std::move(open);
+    rows = std::make_unique<platform::ui::StaticTableDataSource>();
+    for (int row = 0; row < 3; ++row)
+      rows->addRow<platform::ui::TableViewCell>();
+    list = &root().view()->add<platform::ui::TableView>(platform::graphics::Rect{20, 200, 300, 200});
+    list->setDataSource(rows.get());
+    list->setDelegate(&opens);
+    settle();
+  }
+
+  // The focus on the list at its second row, as the arrows put it there, and Return.
+  void openFromTheSecondRow() {
+    keys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Down, Qt::Key_Down});
+    ASSERT_EQ(KeyFocus::focused(), list.data());
+    key(Qt::Key_Return);
+    settle();
+  }
+
+  void expectFocusBackOnTheSecondRow() {
+    EXPECT_EQ(KeyFocus::focused(), list.data()) << "the focus is back on the list that opened it";
+    EXPECT_EQ(KeyFocus::focusedRow(), kSecondRow) << "at the row picked";
+  }
+
+  // Tab until the focus is on the stop that shows `text`.
+  void tabToText(std::string_view text) {
+    for (std::size_t tab = 0; tab < 8 && !focusShows(text); ++tab)
+      key(Qt::Key_Tab);
+    ASSERT_TRUE(focusShows(text)) << text;
+  }
+
+  // Tab until the focus is on a list other than the screen's.
+  void tabToTheModalsList() {
+    for (std::size_t tab = 0; tab < 8 && !focusIsOnAModalsList(); ++tab)
+      key(Qt::Key_Tab);
+    ASSERT_TRUE(focusIsOnAModalsList());
+  }
+
+  QPointer<platform::ui::Button> opener;
+  QPointer<platform::ui::TableView> list;
+  std::unique_ptr<platform::ui::StaticTableDataSource> rows;
+  RowOpens opens;
+
+private:
+  static bool focusShows(std::string_view text) {
+    return KeyFocus::focused() != nullptr && platform::ui::input::textOf(*KeyFocus::focused()) == text;
+  }
+  bool focusIsOnAModalsList() const {
+    return dynamic_cast<platform::ui::TableView*>(KeyFocus::focused()) != nullptr &&
+           KeyFocus::focused() != list;
+  }
 };
 
 TEST_F(KeysOnModalsTest, SpaceOpensEachKindTabStaysInsideAndEscapeClosesItAndGivesTheFocusBack) {
-  for (const ModalKind& kind : kKinds) {
-    SCOPED_TRACE(kind.name);
-    openWindow(platform::ui::testing::ScreenSize::phone);
-    QPointer<View> modal;
-    auto& opener = root().view()->add<platform::ui::Button>(platform::graphics::Rect{20, 200, 120, 44});
-    opener.addTarget(this, platform::ui::ControlEvent::touchUpInside,
-                     [&](platform::ui::Control&) { modal = &kind.show(root()); });
-    settle();
-    key(Qt::Key_Tab);
-    ASSERT_EQ(KeyFocus::focused(), &opener);
-    key(Qt::Key_Space);
-    settle();
-    ASSERT_NE(modal, nullptr);
-    EXPECT_TRUE(focusIsIn(*modal)) << "the focus went into the modal";
-    const std::size_t stops = platform::ui::KeyViewLoop::stops(window()).size();
-    for (std::size_t tab = 0; tab <= stops; ++tab) {
-      key(Qt::Key_Tab);
-      EXPECT_TRUE(focusIsIn(*modal)) << "Tab " << tab << " left the modal";
+  for (const ModalKind& kind : kKinds)
+    for (const bool fromRow : {false, true}) {
+      SCOPED_TRACE(std::string(kind.name) + (fromRow ? " from a list's row" : " from a button"));
+      QPointer<View> modal;
+      openScreen([&] { modal = &kind.show(root()); });
+      if (fromRow) {
+        openFromTheSecondRow();
+      } else {
+        key(Qt::Key_Tab);
+        ASSERT_EQ(KeyFocus::focused(), opener.data());
+        key(Qt::Key_Space);
+        settle();
+      }
+      ASSERT_NE(modal, nullptr);
+      EXPECT_TRUE(focusIsIn(*modal)) << "the focus went into the modal";
+      const std::size_t stops = platform::ui::KeyViewLoop::stops(window()).size();
+      for (std::size_t tab = 0; tab <= stops; ++tab) {
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(focusIsIn(*modal)) << "Tab " << tab << " left the modal";
+      }
+      // Escape leaves a field that edits first, then closes the modal.
+      key(Qt::Key_Escape);
+      if (modal != nullptr && !modal->isLeaving()) key(Qt::Key_Escape);
+      settle();
+      EXPECT_TRUE(modal == nullptr || modal->isLeaving()) << "Escape closed it";
+      if (fromRow)
+        expectFocusBackOnTheSecondRow();
+      else
+        EXPECT_EQ(KeyFocus::focused(), opener.data()) << "the focus is back on the button that opened it";
+      EXPECT_TRUE(KeyFocus::showsRing());
     }
-    // Escape leaves a field that edits first, then closes the modal.
-    key(Qt::Key_Escape);
-    if (modal != nullptr && !modal->isLeaving()) key(Qt::Key_Escape);
+}
+
+TEST_F(KeysOnModalsTest, EachWayAModalLeavesGivesTheFocusBackToTheRowThatOpenedIt) {
+  struct Way {
+    const char* name;
+    std::function<void(KeysOnModalsTest&)> open;
+    std::function<void(KeysOnModalsTest&)> close;
+    bool ringShows; // after the close
+  };
+  const auto present = [](KeysOnModalsTest& t, std::string_view kind) {
+    std::ranges::find(kKinds, kind, [](const ModalKind& each) {
+      return std::string_view(each.name);
+    })->show(t.root());
+  };
+  // A picker whose pick brings `then` in half a second after, once the picker has left.
+  const auto pickerThen = [](KeysOnModalsTest& t, std::function<void()> then) {
+    quorin::VLSearchModal::present(
+        VLSearchSourceBookAlert::make(
+            std::optional<quorin::DnDBooks>(),
+            [then](auto) { platform::services::MainQueue::main().asyncAfter(0.5, then); }),
+        &t.root());
+  };
+  const Way ways[] = {
+      {"an alert by Return on its button", [&](KeysOnModalsTest& t) { present(t, "alert"); },
+       [](KeysOnModalsTest& t) {
+         t.tabToText("No");
+         t.key(Qt::Key_Return);
+       },
+       true},
+      {"a picker by Return on a row", [&](KeysOnModalsTest& t) { present(t, "picker"); },
+       [](KeysOnModalsTest& t) {
+         t.tabToTheModalsList();
+         t.keys({Qt::Key_Down, Qt::Key_Return});
+       },
+       true},
+      {"a sheet by Return on Done", [&](KeysOnModalsTest& t) { present(t, "sheet"); },
+       [](KeysOnModalsTest& t) {
+         t.tabToText("Done");
+         t.key(Qt::Key_Return);
+       },
+       true},
+      {"an alert by a click on its button, the ring hidden until a key",
+       [&](KeysOnModalsTest& t) { present(t, "alert"); }, [](KeysOnModalsTest& t) { t.tap("No"); }, false},
+      {"a timed alert that leaves on its own",
+       [](KeysOnModalsTest& t) {
+         auto alert = quorin_alert::QuorinAlert::message("Copied", "12 copied to your clipboard");
+         alert->setDismissTimer(0.75);
+         quorin_alert::QuorinAlert::present(std::move(alert), &t.root());
+       },
+       [](KeysOnModalsTest& t) { t.settle(); }, true},
+      {"an alert that came in once the picker picked from had left, by Return on its button",
+       [&](KeysOnModalsTest& t) {
+         pickerThen(t, [&t] { quorin_alert::QuorinAlert::present(leavingAlert(), &t.root()); });
+       },
+       [](KeysOnModalsTest& t) {
+         t.tabToTheModalsList();
+         t.keys({Qt::Key_Down, Qt::Key_Return});
+         t.settle();
+         ASSERT_TRUE(t.shows("Are you sure you want to leave?"));
+         EXPECT_TRUE(focusIsIn(*t.findVisible<quorin_alert::QuorinAlert>())) << "the focus went into it";
+         t.tabToText("No");
+         t.key(Qt::Key_Return);
+       },
+       true},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    openScreen([&] { way.open(*this); });
+    openFromTheSecondRow();
+    way.close(*this);
     settle();
-    EXPECT_TRUE(modal == nullptr || modal->isLeaving()) << "Escape closed it";
-    EXPECT_EQ(KeyFocus::focused(), &opener) << "the focus is back on the button that opened it";
-    EXPECT_TRUE(KeyFocus::showsRing());
+    expectFocusBackOnTheSecondRow();
+    EXPECT_EQ(KeyFocus::showsRing(), way.ringShows);
   }
 }
 

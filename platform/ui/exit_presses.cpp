@@ -8,7 +8,6 @@
 #include <optional>
 #include <vector>
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -17,6 +16,7 @@
 #include <QWindow>
 
 #include "platform/ui/animator.h"
+#include "platform/ui/application_watcher.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/view.h"
 
@@ -49,20 +49,8 @@ constexpr std::size_t kExitsKept = 8;
 // have come after it.
 constexpr double kStampGrain = 0.001;
 
-class Watcher final : public QObject {
+class Watcher final : public ApplicationWatcher<Watcher> {
 public:
-  static Watcher& shared() {
-    static Watcher watcher;
-    return watcher;
-  }
-
-  void watch() {
-    QCoreApplication* application = QCoreApplication::instance();
-    if (application == nullptr || watched_ == application) return;
-    watched_ = application;
-    application->installEventFilter(this);
-  }
-
   void noteLeaving(const View& modal) {
     if (stepsInHand_ == 0 || !click_ || click_->answered) return;
     const std::optional<Placed> placed = placeOf(modal);
@@ -168,7 +156,6 @@ private:
     });
   }
 
-  QPointer<QCoreApplication> watched_;
   int stepsInHand_ = 0;
   bool swallowing_ = false;
   std::optional<Click> click_;

@@ -1,6 +1,7 @@
 // The keys on the kinds of control the focus test's screen does not hold, keys handed to the window
 // as the window system hands them over: text fields and a text view that Tab edits and typing fills,
-// a grid of tiles, a picker of several wheels, a list whose rows hold buttons and a paged form.
+// a grid of tiles, a picker of several wheels, a list whose rows hold buttons, a button beside a list
+// (a menu's title over its rows) and a paged form.
 // (The modals are in the program's own keys_on_modals test, a pushed screen in the navigation one.)
 
 #include "platform/ui/key_focus.h"
@@ -98,6 +99,8 @@ TEST_F(KeyControlsTest, EachKeyDoesOnItsKindOfControlWhatATapOrTypingWould) {
   QPointer<PickerView> picker;
   QPointer<TableView> list;
   std::vector<int> rowPressed;
+  QPointer<Button> below;
+  StaticTableDataSource menuRows;
   QPointer<Button> onFirstPage;
   QPointer<Button> onSecondPage;
   QPointer<ScrollView> pages;
@@ -188,6 +191,26 @@ TEST_F(KeyControlsTest, EachKeyDoesOnItsKindOfControlWhatATapOrTypingWould) {
          EXPECT_EQ(KeyFocus::focusedRow(), (IndexPath{.section = 0, .row = 1}));
          t.keys({Qt::Key_Tab, Qt::Key_Tab});
          EXPECT_EQ(KeyFocus::focused(), t.first.data()) << "past the row's last button, Tab leaves the list";
+       }},
+      {"Down on a button just above a list goes into it at its first row, Up on one below at its last",
+       [&](KeyControlsTest& t) {
+         list = &t.screen().add<TableView>(Rect{10, 60, 300, 150});
+         for (int row = 0; row < 3; ++row)
+           menuRows.addRow<TableViewCell>();
+         list->setDataSource(&menuRows);
+         below = &t.screen().add<Button>(Rect{10, 230, 80, 30});
+       },
+       [&](KeyControlsTest& t) {
+         t.keys({Qt::Key_Tab, Qt::Key_Down});
+       },
+       [&](KeyControlsTest& t) {
+         EXPECT_EQ(KeyFocus::focused(), list.data());
+         EXPECT_EQ(KeyFocus::focusedRow(), (IndexPath{.section = 0, .row = 0}));
+         t.keys({Qt::Key_Tab, Qt::Key_Up});
+         EXPECT_EQ(KeyFocus::focused(), list.data());
+         EXPECT_EQ(KeyFocus::focusedRow(), (IndexPath{.section = 0, .row = 2}));
+         t.keys({Qt::Key_Tab, Qt::Key_Down});
+         EXPECT_EQ(KeyFocus::focused(), below.data()) << "no list below it: Down does nothing";
        }},
       {"Tab reaches the controls of a paged form's page on view alone",
        [&](KeyControlsTest& t) {

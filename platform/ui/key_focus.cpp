@@ -7,12 +7,14 @@
 #include <vector>
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWindow>
 
 #include "platform/services/main_queue.h"
+#include "platform/ui/application_watcher.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/collection_view.h"
 #include "platform/ui/focus_ring.h"
@@ -145,20 +147,8 @@ TextField* searchFieldOf(View& window) {
   return nullptr;
 }
 
-class FocusWatcher final : public QObject {
+class FocusWatcher final : public ApplicationWatcher<FocusWatcher> {
 public:
-  static FocusWatcher& shared() {
-    static FocusWatcher watcher;
-    return watcher;
-  }
-
-  void watch() {
-    QCoreApplication* application = QCoreApplication::instance();
-    if (application == nullptr || watched_ == application) return;
-    watched_ = application;
-    application->installEventFilter(this);
-  }
-
   View* focused() const { return focused_; }
   std::optional<IndexPath> row() const { return focused_ ? row_ : std::nullopt; }
   bool showsRing() const { return ring_ && ring_->superview() != nullptr && !ring_->isHidden(); }
@@ -205,6 +195,10 @@ public:
 protected:
   // Read where the window system hands events to a window, before any widget of it sees them.
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ChildAdded) {
+      childAdded(*watched, *static_cast<QChildEvent*>(event)->child());
+      return false;
+    }
     if (!watched->isWindowType()) return false;
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
       if (ring_) ring_->setHidden(true);
@@ -226,6 +220,13 @@ protected:
   }
 
 private:
+  // A modal a key opened, and what had the focus then.
+  struct Opened {
+    QPointer<View> modal;
+    QPointer<View> opener;
+    std::optional<IndexPath> row;
+  };
+
   bool key(Window& window, const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     if (event.key() == Qt::Key_F && modifiers == Qt::ControlModifier) return search(window);
@@ -342,22 +343,49 @@ private:
   // Once what a key did has happened: a modal it opened takes the focus to its first stop; a modal
   // that left gives it back to the control that opened it.
   void afterAnswer(Window& window, QPointer<View> before, QPointer<View> opener = nullptr) {
-    services::MainQueue::main().async([this, shown = QPointer<Window>(&window), before, opener] {
+    services::MainQueue::main().async([this, shown = QPointer<Window>(&window), before, opener, row = row_] {
       if (!shown) return;
       View& top = KeyViewLoop::onTop(*shown);
-      if (before && &top != before.data() && &top != shown.data() && !frontModalLeaves(*shown)) {
-        opened_.push_back({&top, opener});
-        // A modal that goes later than the key's answer (a sheet that closes once its editing has
-        // ended) gives the focus back once it has gone.
-        connect(&top, &QObject::destroyed, this,
-                [this] { services::MainQueue::main().async([this] { giveBack(); }); });
-        top.layoutIfNeeded();
-        const std::vector<View*> stops = KeyViewLoop::stops(*shown);
-        if (!stops.empty()) focus(*stops.front());
-        return;
-      }
+      if (before && &top != before.data() && &top != shown.data() && !frontModalLeaves(*shown))
+        return takeFocus(top, opener, row);
       giveBack();
     });
+  }
+
+  // A modal that comes in later than a key's answer (once the list that was picked from has left,
+  // on a timer) takes the focus as one a key opened, while the keys lead.
+  void childAdded(QObject& parent, QObject& child) {
+    if (!focused_ || !showsRing()) return;
+    auto* added = dynamic_cast<View*>(&child);
+    if (added == nullptr) return;
+    View* modal = holdsBackdrop(*added) ? dynamic_cast<View*>(&parent) : nullptr;
+    for (View* subview : added->subviews())
+      if (holdsBackdrop(*subview)) modal = added;
+    if (modal == nullptr) return;
+    services::MainQueue::main().async([this, comes = QPointer<View>(modal), opener = focused_, row = row_] {
+      if (comes && !comes->isLeaving() && &KeyViewLoop::onTop(*comes) == comes.data())
+        takeFocus(*comes, opener, row);
+    });
+  }
+
+  static bool holdsBackdrop(const View& view) {
+    return std::ranges::any_of(view.gestureRecognizers(), [](const auto& recognizer) {
+      return dynamic_cast<const BackdropTapGestureRecognizer*>(recognizer.get()) != nullptr;
+    });
+  }
+
+  void takeFocus(View& modal, QPointer<View> opener, std::optional<IndexPath> row) {
+    if (std::ranges::find(opened_, &modal, [](const Opened& opened) { return opened.modal.data(); }) !=
+        opened_.end())
+      return;
+    opened_.push_back({&modal, opener, row});
+    // A modal that goes later than the key's answer (a sheet that closes once its editing has
+    // ended) gives the focus back once it has gone.
+    connect(&modal, &QObject::destroyed, this,
+            [this] { services::MainQueue::main().async([this] { giveBack(); }); });
+    modal.layoutIfNeeded();
+    const std::vector<View*> stops = KeyViewLoop::stops(modal);
+    if (!stops.empty()) focus(*stops.front());
   }
 
   // The first stop on `screen`, else the first of its window (its navigation bar's).
@@ -390,12 +418,19 @@ private:
   }
 
   void giveBack() {
-    QPointer<View> opener;
+    std::optional<Opened> back;
     while (!opened_.empty() && (!opened_.back().modal || opened_.back().modal->isLeaving())) {
-      opener = opened_.back().opener;
+      back = opened_.back();
       opened_.pop_back();
     }
-    if (opener && isOnView(*opener)) focus(*opener);
+    if (!back || !back->opener || !isOnView(*back->opener)) return;
+    const bool keysLed = showsRing() || ringGoneWithItsStop_;
+    focus(*back->opener);
+    // A list gets back the row that opened the modal.
+    row_ = back->row;
+    showRing();
+    // A modal the pointer closed gives the focus back unringed: the ring shows once a key moves it.
+    if (!keysLed) ring_->setHidden(true);
   }
 
   bool move(Arrow arrow) {
@@ -409,7 +444,9 @@ private:
       showRing();
       return true;
     }
-    if (auto* segments = dynamic_cast<SegmentedControl*>(stop)) return stepSegment(*segments, arrow);
+    if (auto* segments = dynamic_cast<SegmentedControl*>(stop);
+        segments != nullptr && stepSegment(*segments, arrow))
+      return true;
     if (auto* slider = dynamic_cast<Slider*>(stop)) {
       const double step = (slider->maximumValue() - slider->minimumValue()) / kSliderSteps;
       slider->setValue(
@@ -427,7 +464,21 @@ private:
     }
     if (auto* picker = dynamic_cast<PickerView*>(stop); picker != nullptr && picker->numberOfComponents() > 0)
       return turnWheel(*picker, arrow);
-    return false;
+    return enterList(*stop, arrow);
+  }
+
+  // Down on a control just above a list (a menu's title over its rows) goes into the list at its
+  // first row; Up on one just below it, at its last.
+  bool enterList(View& from, Arrow arrow) {
+    if (arrow != Arrow::up && arrow != Arrow::down) return false;
+    const std::vector<View*> stops = KeyViewLoop::stops(from);
+    const auto at = std::ranges::find(stops, &from);
+    if (at == stops.end() || (arrow == Arrow::down ? std::next(at) == stops.end() : at == stops.begin()))
+      return false;
+    View& beside = arrow == Arrow::down ? **std::next(at) : **std::prev(at);
+    if (!isListOrGrid(beside)) return false;
+    focus(beside);
+    return move(arrow);
   }
 
   // Up and Down turn the wheel the arrows are on by a row; Left and Right go to the wheel beside it
@@ -502,11 +553,6 @@ private:
     ring_->surround(window, area, focused_->tintColor());
   }
 
-  struct Opened {
-    QPointer<View> modal;
-    QPointer<View> opener;
-  };
-
   // The list and row whose controls the focus is in.
   struct RowHome {
     QPointer<View> list;
@@ -520,7 +566,6 @@ private:
     std::optional<IndexPath> row;
   };
 
-  QPointer<QCoreApplication> watched_;
   QPointer<View> focused_;
   QMetaObject::Connection gone_;
   // The ring hid because its stop went, not because the mouse took over.

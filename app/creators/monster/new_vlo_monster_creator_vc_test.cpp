@@ -39,11 +39,13 @@
 #include "platform/services/file_dialogs.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
 #include "platform/ui/image_view.h"
+#include "platform/ui/key_focus.h"
 #include "platform/ui/keyed_coder.h"
 #include "platform/ui/label.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/stack_view.h"
 #include "platform/ui/subview_search.h"
+#include "platform/ui/table_view.h"
 #include "platform/ui/testing/view_finder.h"
 #include "platform/ui/text_field.h"
 
@@ -51,8 +53,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -948,6 +952,69 @@ TEST_F(MonsterCreatorTest, MovementSizesAndSkillsAreTheSharedPages) {
   pressPageButton(MPages::skills, vlo::VLOPageButton::doubleTextLeft);
   EXPECT_TRUE(edit.skillsWrapper->skills.empty());
   EXPECT_TRUE(pane<vlo::VLOWrappingListPane>(MPages::skills).wrappingList->selectedCount() == 0);
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+// An attack made by the keys alone, as a desktop user without the mouse makes it: the page's "Add"
+// by Space, "Attack" from the list, in its sheet the name through its prompt and the type "Melee"
+// from a list, then "Done". The focus goes back to "Add", its ring shown.
+TEST_F(MonsterCreatorTest, AnAttackSheetClosedByDoneGivesTheFocusBackToAdd) {
+  using platform::ui::KeyFocus;
+  open();
+  goTo(MPages::actions);
+  platform::ui::View* add = platform::ui::input::findVisibleViewWithText(
+      *creator_->vloPages->getPageAt(MPages(MPages::actions).index()), "Add");
+  ASSERT_NE(add, nullptr);
+  const auto tabTo = [this](const std::function<bool(platform::ui::View*)>& reached) {
+    for (int tab = 0; tab < 20 && !reached(KeyFocus::focused()); ++tab)
+      key(Qt::Key_Tab);
+    ASSERT_TRUE(reached(KeyFocus::focused()));
+  };
+  const auto isList = [](platform::ui::View* view) {
+    return dynamic_cast<platform::ui::TableView*>(view) != nullptr;
+  };
+  // Down in the focused list until its row shows `text`, then Return.
+  const auto choose = [this](std::string_view text) {
+    auto* list = dynamic_cast<platform::ui::TableView*>(KeyFocus::focused());
+    ASSERT_NE(list, nullptr);
+    for (int down = 0; down < 12; ++down) {
+      key(Qt::Key_Down);
+      platform::ui::View* cell = list->cellForRow(*KeyFocus::focusedRow());
+      if (cell != nullptr && platform::ui::input::findVisibleViewWithText(*cell, text) != nullptr) break;
+    }
+    key(Qt::Key_Return);
+  };
+  tabTo([add](platform::ui::View* view) { return view == add; });
+  key(Qt::Key_Space);
+  tabTo(isList);
+  choose("Attack");
+  settle();
+  ASSERT_TRUE(shows("Monster Action"));
+  tabTo(isList);
+  keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
+  settle();
+  type("Bite\n", 0.2);
+  settle();
+  tabTo(isList);
+  choose("❌ None selected");
+  settle();
+  tabTo(isList);
+  choose("Melee");
+  settle();
+  platform::ui::View* done = find("Done");
+  tabTo([done](platform::ui::View* view) { return view == done; });
+  key(Qt::Key_Space);
+  settle();
+  ASSERT_FALSE(shows("Monster Action"));
+  ASSERT_EQ(creator_->tempActions.size(), 1U);
+  EXPECT_EQ(creator_->tempActions.front().name(), "Bite");
+  EXPECT_EQ(KeyFocus::focused(), add);
+  EXPECT_TRUE(KeyFocus::showsRing());
 }
 
 } // namespace

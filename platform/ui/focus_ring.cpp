@@ -19,8 +19,10 @@ constexpr double kHalo = 1;
 constexpr double kOutset = kLine + kHalo;
 constexpr double kCorner = 6;
 constexpr double kLightTint = 0.5;
-// How far in from its edge the ring covers pixels: its lines, and at a corner the curve inside them.
-constexpr double kBand = kLine + 2 * kHalo + kCorner / 2;
+// How far in from its edge the ring covers pixels: along an edge its lines, at a corner the curve
+// inside them too.
+constexpr double kEdgeDepth = kLine + 2 * kHalo;
+constexpr double kCornerDepth = kEdgeDepth + kCorner / 2;
 
 void strokeRing(QPainter& painter, const graphics::Rect& rect, graphics::Color tint) {
   painter.save();
@@ -38,14 +40,22 @@ void strokeRing(QPainter& painter, const graphics::Rect& rect, graphics::Color t
   painter.restore();
 }
 
-// The parts of a ring `size` device pixels large that hold its pixels, `band` deep along each edge:
-// the whole of a small one.
-std::vector<QRect> stripsOf(QSize size, int band) {
+// The parts of a ring `size` device pixels large that hold its pixels: a corner `corner` deep on
+// each side, an edge between two corners `edge` deep; the whole of a ring too small for them.
+std::vector<QRect> stripsOf(QSize size, int corner, int edge) {
   const int width = size.width();
   const int height = size.height();
-  if (2 * band >= width || 2 * band >= height) return {QRect(QPoint(0, 0), size)};
-  return {QRect(0, 0, width, band), QRect(0, height - band, width, band),
-          QRect(0, band, band, height - 2 * band), QRect(width - band, band, band, height - 2 * band)};
+  if (2 * corner >= width || 2 * corner >= height) return {QRect(QPoint(0, 0), size)};
+  const int across = width - 2 * corner;
+  const int down = height - 2 * corner;
+  return {QRect(0, 0, corner, corner),
+          QRect(width - corner, 0, corner, corner),
+          QRect(0, height - corner, corner, corner),
+          QRect(width - corner, height - corner, corner, corner),
+          QRect(corner, 0, across, edge),
+          QRect(corner, height - edge, across, edge),
+          QRect(0, corner, edge, down),
+          QRect(width - edge, corner, edge, down)};
 }
 
 } // namespace
@@ -88,7 +98,8 @@ void FocusRing::paintStrips(QPainter& painter, const graphics::Rect& rect) {
   const QPointF offset = corner - whole;
   const QSize size(static_cast<int>(std::ceil(offset.x() + rect.width() * scale)),
                    static_cast<int>(std::ceil(offset.y() + rect.height() * scale)));
-  if (picture_.size != size || picture_.offset != offset || picture_.scale != scale || picture_.tint != tint_) {
+  if (picture_.size != size || picture_.offset != offset || picture_.scale != scale ||
+      picture_.tint != tint_) {
     picture_ = {size, offset, scale, tint_, {}};
     makeStrips(rect);
   }
@@ -102,13 +113,15 @@ void FocusRing::paintStrips(QPainter& painter, const graphics::Rect& rect) {
 
 void FocusRing::makeStrips(const graphics::Rect& rect) {
   const double scale = picture_.scale;
-  const int band = static_cast<int>(std::ceil(kBand * scale)) + 1;
-  for (const QRect& part : stripsOf(picture_.size, band)) {
+  // A pixel more for the smoothing of a ring between whole pixels.
+  const auto depth = [scale](double points) { return static_cast<int>(std::ceil(points * scale)) + 1; };
+  for (const QRect& part : stripsOf(picture_.size, depth(kCornerDepth), depth(kEdgeDepth))) {
     QImage pixels(part.size(), QImage::Format_ARGB32_Premultiplied);
     pixels.fill(Qt::transparent);
     {
       QPainter painter(&pixels);
-      painter.setTransform(QTransform(scale, 0, 0, scale, picture_.offset.x() - part.x() - rect.minX() * scale,
+      painter.setTransform(QTransform(scale, 0, 0, scale,
+                                      picture_.offset.x() - part.x() - rect.minX() * scale,
                                       picture_.offset.y() - part.y() - rect.minY() * scale));
       strokeRing(painter, rect, tint_);
     }

@@ -28,15 +28,15 @@ protected:
   void draw(QPainter& painter, const graphics::Rect& rect) override;
 
 private:
-  // The ring's pixels on the device, in strips along its four edges: a list scrolling under a ring
-  // round it repaints the ring over the whole list, and the strips blend only the few pixels there
-  // that the line covers, where stroking the line again would cost a tenth of the scroll.
+  // The ring's pixels on the device, in strips along its edges and at its corners: a list scrolling
+  // under a ring round it repaints the ring over the whole list, and the strips blend only the few
+  // pixels there that the line covers, where stroking the line again would cost a tenth of the scroll.
   struct Strip {
     QPoint at; // in device pixels from the ring's first whole pixel
     QImage pixels;
   };
   struct Picture {
-    QSize size; // in device pixels
+    QSize size;     // in device pixels
     QPointF offset; // where the ring starts within its first whole device pixel
     double scale = 0;
     graphics::Color tint;

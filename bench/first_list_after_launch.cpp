@@ -108,7 +108,6 @@
 #include <QElapsedTimer>
 #include <QScreen>
 #include <QTimer>
-#include <QWheelEvent>
 #include <QWindow>
 #include <QtTest/qtestkeyboard.h>
 
@@ -472,19 +471,18 @@ void tabToTheList(platform::ui::Window& window, const CustomCreatorTableVC& list
 }
 
 // The list turned down by the mouse wheel a notch at a time at a hand's pace, each notch drawn:
-// prints the slowest and the mean, on the wall clock.
+// prints the slowest and the mean, on the wall clock. Each notch is handed to the window as the
+// window system hands it over, so that what watches the window's events (the ring that follows a
+// focused list) does its part of the turn too.
 void scrollTheList(QWidget& native, platform::ui::TableView& table) {
   constexpr int kNotches = 20;
   constexpr int kNotchMillis = 50;
-  constexpr int kNotchAngle = 120; // the window system's eighths of a degree
   std::vector<double> steps;
   for (int notch = 0; notch < kNotches; ++notch) {
     const double start = wallMillis();
-    const QPointF at(table.width() / 2.0, table.height() / 2.0);
-    QWheelEvent wheel(at, table.mapToGlobal(at), QPoint(), QPoint(0, -kNotchAngle), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&table, &wheel);
-    if (!wheel.isAccepted()) fail("the list took no turn of the wheel");
+    const double before = table.contentOffset().y;
+    platform::ui::input::wheel(table, table.bounds().center(), {0, -1});
+    if (table.contentOffset().y == before) fail("the list took no turn of the wheel");
     bench::paintNow(native);
     steps.push_back(wallMillis() - start);
     runEventLoop(native, kNotchMillis);

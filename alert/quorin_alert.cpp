@@ -267,9 +267,19 @@ bool QuorinAlert::confirmsWithReturn() const {
          stringCompletion;
 }
 
-// A tap beside a number field's alert hands its entry over; Esc is the way out without it, where
-// the alert may be left without a choice at all.
+bool QuorinAlert::confirmsWheelBeside() const {
+  return view->type == QuorinAlertType::picker && picker() != nullptr && performDismissActions &&
+         allowBackgroundDismiss;
+}
+
+// A tap beside a number field's or a wheel's alert hands its entry over; Esc is the way out without
+// it, where the alert may be left without a choice at all.
 bool QuorinAlert::escapePressed() {
+  if (confirmsWheelBeside()) {
+    removeTransitionObserver();
+    dismiss();
+    return true;
+  }
   if (!hasNumberField()) return false;
   if (!allowBackgroundDismiss) return true;
   endEditing();

@@ -151,8 +151,9 @@ public:
   void dismiss();
   void set(QuorinAlertShape shape);
   void didTappedOnBackgroundView();
-  /// Esc at a desktop over a number field's alert: it closes without handing its entry over (where
-  /// a tap beside it may close it). False for any other alert, which takes Esc for that tap.
+  /// Esc at a desktop over a number field's or a wheel's alert: it closes without handing its entry
+  /// or its rows over (where a tap beside it may close it). False for any other alert, which takes
+  /// Esc for that tap.
   bool escapePressed();
   void pan(platform::ui::PanGestureRecognizer& sender);
   /// Dismisses `value` seconds later without completions; backdrop taps are ignored from now on.
@@ -327,6 +328,8 @@ private:
   /// that hands its text over when it closes (in a text view Return is a new line: there only Enter
   /// with nothing edited).
   bool confirmsWithReturn() const;
+  /// A wheel whose rows a tap beside it hands over: Return takes them so, Esc leaves without them.
+  bool confirmsWheelBeside() const;
   void snapBack(platform::graphics::Point center);
   platform::ui::TextField* textField() const;
   platform::ui::TextView* textView() const;

@@ -193,6 +193,8 @@ void QuorinAlert::build(const std::string& title, const std::string& subtitle, c
     if (!self) return;
     // A number or a prompt's text is handed over as its bar's Done would, whether it is edited or not.
     if (self->confirmsWithReturn()) return self->toolbarDonePressed();
+    // A wheel is confirmed as a tap beside it confirms it, whatever icon its one button shows.
+    if (self->confirmsWheelBeside()) return self->dismissWithActions();
     if (!self->view->buttons) return;
     QuorinAlertButtonView& row = *self->view->buttons;
     if (const auto only = onlyButton(row.style)) row.buttonPressed(row.button(*only));

@@ -21,17 +21,22 @@
 #include "framework/ui/vl_search_alert.h"
 #include "framework/ui/vl_search_alert_view.h"
 #include "pages/kit/quorin_buttons.h"
+#include "pages/vlo_page_control.h"
 #include "pages/vlo_wrapping_list_pane.h"
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
 #include "platform/store/testing/fault_vfs.h"
+#include "platform/ui/key_focus.h"
+#include "platform/ui/key_view_loop.h"
 #include "platform/ui/keyed_coder.h"
 #include "platform/ui/navigation_bar.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/testing/view_finder.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/text_view.h"
 
+#include <QRectF>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -336,6 +341,40 @@ TYPED_TEST(CreatorFrameTest, TheBarsMenuOpensAtTheFirstClickNewOrEdited) {
     EXPECT_TRUE(this->shows("Jump to..."));
     this->root().dismiss(false);
     this->settle();
+  }
+}
+
+// What shows of `view` in the window: its area, cut by every scroll view it lies in.
+QRectF shownPart(platform::ui::View& view) {
+  QRectF shown = view.convertRect(view.bounds(), nullptr).toQt();
+  for (platform::ui::View* up = view.superview(); up != nullptr; up = up->superview())
+    if (up->clipsToBounds() || dynamic_cast<platform::ui::ScrollView*>(up) != nullptr)
+      shown = shown.intersected(up->convertRect(up->bounds(), nullptr).toQt());
+  return shown;
+}
+
+// The review page, reached by Space on the page control's last-page cover, has no stop the user
+// cannot see: each control Tab reaches shows (a review row below the card's edge is scrolled in).
+TYPED_TEST(CreatorFrameTest, EveryControlTabReachesOnTheReviewPageShows) {
+  CreatorScreen& creator = this->open();
+  this->settle();
+  auto* pageControl = platform::ui::findSubview<vlo::VLOPageControl>(*creator.view());
+  ASSERT_NE(pageControl, nullptr);
+  const std::size_t stops = platform::ui::KeyViewLoop::stops(this->window()).size();
+  for (std::size_t tab = 0; tab <= stops && platform::ui::KeyFocus::focused() != pageControl->lastButton;
+       ++tab)
+    this->key(Qt::Key_Tab);
+  ASSERT_EQ(platform::ui::KeyFocus::focused(), pageControl->lastButton);
+  this->key(Qt::Key_Space);
+  this->settle();
+  ASSERT_TRUE(this->shows("Save"));
+  for (std::size_t tab = 0; tab <= platform::ui::KeyViewLoop::stops(this->window()).size(); ++tab) {
+    this->key(Qt::Key_Tab);
+    platform::ui::View* focused = platform::ui::KeyFocus::focused();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_FALSE(shownPart(*focused).isEmpty())
+        << "Tab " << tab << " stopped on an unseen " << typeid(*focused).name() << " at "
+        << focused->convertRect(focused->bounds(), nullptr).minY();
   }
 }
 

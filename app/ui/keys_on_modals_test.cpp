@@ -1,24 +1,32 @@
 // The keyboard alone on each kind of modal the program shows (an alert, a card, a picker, a sheet),
 // keys handed to the window as the window system hands them over: the button that opens it, pressed
-// by Space, or a list's row by Return, gives the focus to the modal; Tab stays inside it; Escape
-// closes it as its cancel does and gives the focus back to the button, or to the list at its row.
-// Each way a modal leaves (a key on its button or row, a click, a timer) gives it back too, also
-// when the modal came in later than the key's answer.
+// by Space, or a list's row by Return, gives the focus to the modal; Tab stays inside it, the ring
+// always on the input that edits; Escape closes it as its cancel does and gives the focus back to the
+// button, or to the list at its row. Each way a modal leaves (a key on its button or row, a click, a
+// timer) gives it back too, also when the modal came in later than the key's answer. A picker's
+// option is pressed by Space; a wheel's alert takes its rows by Return or Space and leaves without
+// them by Escape.
 
 #include "alert/quorin_alert.h"
 #include "app/ui/content_alerts/vl_search_source_book_alert.h"
+#include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/nvl_table_alert.h"
+#include "app/universal/spells/uvl_spell.h"
+#include "framework/look/zi_vu_zeri.h"
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "platform/services/main_queue.h"
 #include "platform/ui/button.h"
 #include "platform/ui/key_focus.h"
 #include "platform/ui/key_view_loop.h"
+#include "platform/ui/picker_view.h"
 #include "platform/ui/static_table_data_source.h"
+#include "platform/ui/subview_search.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/table_view_cell.h"
 #include "platform/ui/table_view_delegate.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/testing/view_finder.h"
+#include "platform/ui/text_input_session.h"
 #include "platform/ui/window.h"
 #include "sheets/vle_sheet_alert.h"
 
@@ -32,6 +40,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -94,6 +103,34 @@ public:
   // Whether the focus is on a stop of `modal`.
   static bool focusIsIn(const View& modal) {
     return KeyFocus::focused() != nullptr && KeyFocus::focused()->isDescendantOf(&modal);
+  }
+
+  // What is typed goes where the ring is: the ring is on the input that edits, if one does.
+  static void expectTheRingOnWhatEdits(const char* when) {
+    if (View* editing = platform::ui::TextInputSession::current())
+      EXPECT_EQ(KeyFocus::focused(), editing) << when;
+  }
+
+  // A button on the screen whose press shows what `show` makes, pressed by Tab and Space.
+  void openBySpace(const std::function<void()>& show) {
+    openWindow(platform::ui::testing::ScreenSize::tablet);
+    auto& opener = root().view()->add<platform::ui::Button>(platform::graphics::Rect{20, 200, 120, 44});
+    opener.addTarget(this, platform::ui::ControlEvent::touchUpInside,
+                     [show](platform::ui::Control&) { show(); });
+    settle();
+    key(Qt::Key_Tab);
+    key(Qt::Key_Space);
+    settle();
+  }
+
+  // Tab until the focus is on `stop`; false when a loop round the stops does not reach it.
+  bool tabTo(const View& stop) {
+    for (std::size_t tab = 0; tab <= platform::ui::KeyViewLoop::stops(window()).size(); ++tab) {
+      if (KeyFocus::focused() == &stop) return true;
+      key(Qt::Key_Tab);
+      expectTheRingOnWhatEdits("after a Tab");
+    }
+    return KeyFocus::focused() == &stop;
   }
 
   // A new window whose screen holds a button and, under it, a list of three rows; each runs `open`.
@@ -170,10 +207,12 @@ TEST_F(KeysOnModalsTest, SpaceOpensEachKindTabStaysInsideAndEscapeClosesItAndGiv
       }
       ASSERT_NE(modal, nullptr);
       EXPECT_TRUE(focusIsIn(*modal)) << "the focus went into the modal";
+      expectTheRingOnWhatEdits("at opening");
       const std::size_t stops = platform::ui::KeyViewLoop::stops(window()).size();
       for (std::size_t tab = 0; tab <= stops; ++tab) {
         key(Qt::Key_Tab);
         EXPECT_TRUE(focusIsIn(*modal)) << "Tab " << tab << " left the modal";
+        expectTheRingOnWhatEdits("after a Tab");
       }
       // Escape leaves a field that edits first, then closes the modal.
       key(Qt::Key_Escape);
@@ -259,6 +298,72 @@ TEST_F(KeysOnModalsTest, EachWayAModalLeavesGivesTheFocusBackToTheRowThatOpenedI
     settle();
     expectFocusBackOnTheSecondRow();
     EXPECT_EQ(KeyFocus::showsRing(), way.ringShows);
+  }
+}
+
+TEST_F(KeysOnModalsTest, TabReachesEachControlOfAPickerWithAnOptionAndSpacePressesTheOption) {
+  QPointer<VLSearchUVLObjectAlert> picker;
+  std::vector<std::int64_t> pressed;
+  openBySpace([&] {
+    const UVLObjectList spells{UVLSpell{false, quorin::DnDSpells::fireball, nullptr}.asObject()};
+    auto made = VLSearchUVLObjectAlert::make(root().weak_from_this(), UVLObjectList{}, spells, [](auto) {});
+    made->setOption({"Create New"}, [&pressed](std::int64_t option) { pressed.push_back(option); });
+    picker = &quorin::VLSearchAlert::present(std::move(made), &root());
+  });
+  ASSERT_NE(picker, nullptr);
+  expectTheRingOnWhatEdits("at opening");
+  const quorin::VLSearchAlertView& parts = *picker->view;
+  const std::pair<const char*, const View*> controls[] = {
+      {"the cancel icon", parts.cancel},
+      {"the checkmark", parts.confirm},
+      {"the search field", parts.searchBar->searchTextField()},
+      {"the list", parts.table},
+      {"Create New", parts.option1}};
+  for (const auto& [name, control] : controls)
+    EXPECT_TRUE(tabTo(*control)) << "Tab does not reach " << name;
+  key(Qt::Key_Space);
+  settle();
+  EXPECT_EQ(pressed, std::vector<std::int64_t>{0}) << "Space pressed \"Create New\"";
+  EXPECT_EQ(platform::ui::TextInputSession::current(), nullptr);
+}
+
+TEST_F(KeysOnModalsTest, AWheelsAlertTakesItsRowsByReturnOrSpaceAndEscapeLeavesWithoutThem) {
+  const struct {
+    const char* name;
+    bool cancelIcon;
+    int key;
+    std::optional<std::vector<std::int64_t>> answer;
+  } cases[] = {
+      {"Return", false, Qt::Key_Return, std::vector<std::int64_t>{2}},
+      {"Space", false, Qt::Key_Space, std::vector<std::int64_t>{2}},
+      {"Escape", false, Qt::Key_Escape, std::nullopt},
+      {"Return beside a cancel icon", true, Qt::Key_Return, std::vector<std::int64_t>{2}},
+      {"Escape beside a cancel icon", true, Qt::Key_Escape, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QPointer<quorin_alert::QuorinAlert> wheel;
+    std::optional<std::vector<std::int64_t>> answer;
+    openBySpace([&] {
+      auto alert = quorin_alert::QuorinAlert::question("Spellcasting Ability", "What is its ability?",
+                                                       quorin_alert::QuorinAlertType::picker);
+      alert->setPicker({std::vector<std::string>{"--", "Strength", "Dexterity", "Constitution"}},
+                       std::nullopt);
+      alert->performDismissActions = true;
+      alert->setPicker([&answer](std::optional<std::vector<std::int64_t>> rows) { answer = rows; });
+      if (c.cancelIcon)
+        alert->setButton(quorin_alert::QuorinAlertButtonStyle::singleIcon, {},
+                         {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()}, {});
+      wheel = &quorin_alert::QuorinAlert::present(std::move(alert), &root());
+    });
+    ASSERT_NE(wheel, nullptr);
+    auto* turned = platform::ui::findSubview<platform::ui::PickerView>(*wheel);
+    ASSERT_NE(turned, nullptr);
+    ASSERT_TRUE(tabTo(*turned));
+    keys({Qt::Key_Down, Qt::Key_Down, c.key});
+    settle();
+    EXPECT_TRUE(wheel == nullptr || wheel->isLeaving()) << "the key closed it";
+    EXPECT_EQ(answer, c.answer);
   }
 }
 

@@ -1,7 +1,8 @@
 // The keys on the kinds of control the focus test's screen does not hold, keys handed to the window
 // as the window system hands them over: text fields and a text view that Tab edits and typing fills,
 // a grid of tiles, a picker of several wheels, a list whose rows hold buttons, a button beside a list
-// (a menu's title over its rows) and a paged form.
+// (a menu's title over its rows), a paged form and a scroll view that holds controls out of view or
+// moves them.
 // (The modals are in the program's own keys_on_modals test, a pushed screen in the navigation one.)
 
 #include "platform/ui/key_focus.h"
@@ -20,10 +21,12 @@
 #include "platform/ui/collection_view.h"
 #include "platform/ui/collection_view_cell.h"
 #include "platform/ui/collection_view_flow_layout.h"
+#include "platform/ui/focus_ring.h"
 #include "platform/ui/key_view_loop.h"
 #include "platform/ui/picker_view.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/static_table_data_source.h"
+#include "platform/ui/subview_search.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/table_view_cell.h"
 #include "platform/ui/testing/screen_test_fixture.h"
@@ -76,6 +79,7 @@ public:
   using ScreenTest::key;
   using ScreenTest::keys;
   using ScreenTest::type;
+  using ScreenTest::window;
   View& screen() { return *root().view(); }
   void wait() { settle(); }
 
@@ -104,6 +108,8 @@ TEST_F(KeyControlsTest, EachKeyDoesOnItsKindOfControlWhatATapOrTypingWould) {
   QPointer<Button> onFirstPage;
   QPointer<Button> onSecondPage;
   QPointer<ScrollView> pages;
+  QPointer<ScrollView> scroll;
+  QPointer<Button> below;
   const Case cases[] = {
       {"Tab edits a text field, typing fills it, and Tab takes editing and the ring to the next",
        [&](KeyControlsTest& t) {
@@ -121,19 +127,27 @@ TEST_F(KeyControlsTest, EachKeyDoesOnItsKindOfControlWhatATapOrTypingWould) {
          EXPECT_EQ(TextInputSession::current(), nextField.data());
          EXPECT_EQ(KeyFocus::focused(), nextField.data()) << "the ring follows the editing";
        }},
-      {"Tab edits a text view, and typing fills it",
+      {"Tab edits a text view, typing fills it, and Tab and Shift+Tab move on, typing no tab",
        [&](KeyControlsTest& t) {
          textView = &t.screen().add<TextView>(Rect{10, 60, 200, 80});
          textView->setEditable(true);
+         nextField = &t.screen().add<TextField>(Rect{10, 150, 200, 30});
        },
        [&](KeyControlsTest& t) {
          t.keys({Qt::Key_Tab, Qt::Key_Tab});
          t.type("The ford");
          t.wait();
-       },
-       [&](KeyControlsTest&) {
          EXPECT_EQ(TextInputSession::current(), textView.data());
+         t.key(Qt::Key_Tab, Qt::ControlModifier);
+         t.key(Qt::Key_Tab);
+       },
+       [&](KeyControlsTest& t) {
          EXPECT_EQ(textView->text(), "The ford");
+         EXPECT_EQ(TextInputSession::current(), nextField.data());
+         EXPECT_EQ(KeyFocus::focused(), nextField.data());
+         t.key(Qt::Key_Backtab, Qt::ShiftModifier);
+         EXPECT_EQ(TextInputSession::current(), textView.data()) << "Shift+Tab goes back";
+         EXPECT_EQ(KeyFocus::focused(), textView.data());
        }},
       {"Right and Down move over a grid of tiles, Return opens the tile",
        [&](KeyControlsTest& t) {
@@ -230,6 +244,43 @@ TEST_F(KeyControlsTest, EachKeyDoesOnItsKindOfControlWhatATapOrTypingWould) {
          t.wait();
          t.key(Qt::Key_Tab);
          EXPECT_EQ(KeyFocus::focused(), onSecondPage.data());
+       }},
+      {"Tab scrolls a control a scroll view holds out of view into view, and passes one of no width",
+       [&](KeyControlsTest& t) {
+         scroll = &t.screen().add<ScrollView>(Rect{0, 60, 320, 100});
+         scroll->setContentSize({320, 400});
+         below = &scroll->add<Button>(Rect{10, 300, 80, 30});
+         t.screen().add<Button>(Rect{200, 10, 0, 30});
+       },
+       [&](KeyControlsTest& t) {
+         t.keys({Qt::Key_Tab, Qt::Key_Tab});
+       },
+       [&](KeyControlsTest& t) {
+         EXPECT_EQ(KeyFocus::focused(), below.data());
+         const Rect shown = below->convertRect(below->bounds(), scroll);
+         EXPECT_TRUE(shown.minY() >= scroll->bounds().minY() && shown.maxY() <= scroll->bounds().maxY())
+             << "the scroll view shows the control the ring is on";
+         t.key(Qt::Key_Tab);
+         EXPECT_EQ(KeyFocus::focused(), t.first.data()) << "past the control of no width";
+       }},
+      {"The ring follows a control that what Space did moves",
+       [&](KeyControlsTest& t) {
+         scroll = &t.screen().add<ScrollView>(Rect{0, 60, 320, 200});
+         scroll->setContentSize({320, 400});
+         below = &scroll->add<Button>(Rect{10, 100, 80, 30});
+         below->addTarget(&t, ControlEvent::touchUpInside, [&scroll](Control&) {
+           scroll->setContentOffset({0, 80}, true);
+         });
+       },
+       [&](KeyControlsTest& t) {
+         t.keys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space});
+         t.wait();
+       },
+       [&](KeyControlsTest& t) {
+         auto* ring = findSubview<FocusRing>(t.window());
+         ASSERT_NE(ring, nullptr);
+         EXPECT_EQ(ring->frame().center(), below->convertRect(below->bounds(), nullptr).center())
+             << "the ring stands round the control where it now is";
        }},
   };
   for (const Case& c : cases) {

@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include "platform/services/main_queue.h"
+#include "platform/ui/animator.h"
 #include "platform/ui/application_watcher.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/collection_view.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/operation.h"
 #include "platform/ui/page_control.h"
 #include "platform/ui/picker_view.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/search_bar.h"
 #include "platform/ui/segmented_control.h"
 #include "platform/ui/slider.h"
@@ -39,6 +41,10 @@ namespace {
 constexpr double kSliderSteps = 10;
 // Where on a page control a tap turns back or on: just inside its ends.
 constexpr double kPageControlEdge = 2;
+// How long after it is placed the ring follows its control as that moves (a page turned after
+// "Jump to…" carries the page control's thumb along), in seconds: longer than a modal's exit and
+// the page's scroll together.
+constexpr double kFollowSeconds = 1.5;
 
 enum class Arrow : std::uint8_t { up, down, left, right };
 
@@ -161,6 +167,7 @@ public:
     }
     focused_ = &stop;
     ringGoneWithItsStop_ = false;
+    showInItsScrollViews(stop);
     // A stop that goes without a key (a prompt its own field's Return closes) gives the focus back
     // to what opened its modal, the ring with it, rather than leave the ring where it was.
     QObject::disconnect(gone_);
@@ -192,6 +199,13 @@ public:
     showRing();
   }
 
+  // An input that begins editing of itself (a creator's name on its first page, a picker's search
+  // field at opening) while the keys lead takes the ring: the typing goes there.
+  void editingBegan(View& input) {
+    if (focused_ == &input || !(showsRing() || ringGoneWithItsStop_)) return;
+    focus(input);
+  }
+
 protected:
   // Read where the window system hands events to a window, before any widget of it sees them.
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -216,6 +230,8 @@ protected:
     Window* window = shownWindowOf(*watched);
     // A text input that edits keeps its keys (Return, Tab, the arrows, letters).
     if (window == nullptr || TextInputSession::current() != nullptr) return false;
+    // What the key does may move the focused control (a list scrolled, a page turned).
+    follow();
     return key(*window, static_cast<const QKeyEvent&>(*event));
   }
 
@@ -333,7 +349,9 @@ private:
       if (View* cell = cellOf(*stop, *row_)) tapThrough(*cell);
     } else if (KeyViewLoop::canTakeEditing(*stop)) {
       KeyViewLoop::beginEditing(*stop);
-    } else if (operationOf(*stop) != Operation::adjust && dynamic_cast<PickerView*>(stop) == nullptr) {
+    } else if (dynamic_cast<PickerView*>(stop) != nullptr) {
+      confirmModalOf(window, *stop);
+    } else if (operationOf(*stop) != Operation::adjust) {
       tapThrough(*stop);
     }
     afterAnswer(window, before, opener);
@@ -384,13 +402,16 @@ private:
     connect(&modal, &QObject::destroyed, this,
             [this] { services::MainQueue::main().async([this] { giveBack(); }); });
     modal.layoutIfNeeded();
+    if (View* editing = editingOn(modal)) return focus(*editing);
     const std::vector<View*> stops = KeyViewLoop::stops(modal);
     if (!stops.empty()) focus(*stops.front());
   }
 
-  // The first stop on `screen`, else the first of its window (its navigation bar's).
+  // The input that edits on `screen`, else its first stop, else the first of its window (its navigation
+  // bar's).
   void focusFirstOf(View& screen) {
     screen.layoutIfNeeded();
+    if (View* editing = editingOn(screen)) return focus(*editing);
     const std::vector<View*> stops = KeyViewLoop::stops(screen);
     if (stops.empty()) return;
     const auto own =
@@ -398,6 +419,31 @@ private:
     View& first = own != stops.end() ? **own : *stops.front();
     focus(first);
     if (KeyViewLoop::canTakeEditing(first)) KeyViewLoop::beginEditing(first);
+  }
+
+  // A control the keys reach shows: a scroll view it lies in (a review page's card) scrolls it into
+  // view. A paged one is left alone: its pages turn by their own control.
+  static void showInItsScrollViews(View& stop) {
+    for (View* up = stop.superview(); up != nullptr; up = up->superview())
+      if (auto* scroll = dynamic_cast<ScrollView*>(up); scroll != nullptr && !scroll->isPagingEnabled())
+        scroll->scrollRectToVisible(stop.convertRect(stop.bounds(), scroll), false);
+  }
+
+  // A wheel takes no tap of its own: Space and Return on it confirm the modal it turns in, as Return
+  // over that modal does.
+  static void confirmModalOf(Window& window, View& wheel) {
+    View& root = *window.rootView();
+    const std::shared_ptr<BackdropTapGestureRecognizer> backdrop =
+        BackdropTapGestureRecognizer::frontMost(root);
+    const View* modal = backdrop && backdrop->view() != nullptr ? backdrop->view()->superview() : nullptr;
+    if (modal != nullptr && wheel.isDescendantOf(modal))
+      BackdropTapGestureRecognizer::answerKey(root, Qt::Key_Return);
+  }
+
+  // The input editing now, when it lies on `top`.
+  static View* editingOn(View& top) {
+    View* editing = TextInputSession::current();
+    return editing != nullptr && editing->isDescendantOf(&top) ? editing : nullptr;
   }
 
   // A modal that leaves (its exit animation) is passed over as the one on top: what shows as on top
@@ -543,14 +589,41 @@ private:
     if (!focused_) return;
     View& window = *focused_->rootView();
     if (!ring_) ring_ = new FocusRing;
-    // A row of a list goes round as much of it as the list shows; a row out of sight, the list.
+    ringArea_ = ringArea();
+    ring_->surround(window, ringArea_, focused_->tintColor());
+    follow();
+  }
+
+  // Where the ring goes, in window coordinates: round the focused control; a row of a list, round as
+  // much of it as the list shows; a row out of sight, round the list.
+  graphics::Rect ringArea() const {
     graphics::Rect area = focused_->convertRect(focused_->bounds(), nullptr);
     if (row_ && isListOrGrid(*focused_)) {
       const QRectF shown =
           focused_->convertRect(rectOf(*focused_, *row_), nullptr).toQt().intersected(area.toQt());
       if (!shown.isEmpty()) area = graphics::Rect::fromQt(shown);
     }
-    ring_->surround(window, area, focused_->tintColor());
+    return area;
+  }
+
+  // For a while after it is placed, the ring goes where its control has moved, once a frame.
+  void follow() {
+    followUntil_ = Animator::shared().now() + kFollowSeconds;
+    if (following_) return;
+    following_ = true;
+    Animator::shared().schedule(Animator::kFrameSeconds, [this] { followStep(); });
+  }
+
+  void followStep() {
+    if (!focused_ || !showsRing() || Animator::shared().now() > followUntil_) {
+      following_ = false;
+      return;
+    }
+    if (const graphics::Rect area = ringArea(); area != ringArea_) {
+      ringArea_ = area;
+      ring_->surround(*focused_->rootView(), area, focused_->tintColor());
+    }
+    Animator::shared().schedule(Animator::kFrameSeconds, [this] { followStep(); });
   }
 
   // The list and row whose controls the focus is in.
@@ -574,6 +647,10 @@ private:
   // The wheel of a focused picker that Up and Down turn.
   std::int64_t component_ = 0;
   QPointer<FocusRing> ring_;
+  // Where the ring was put, and until when it follows its control.
+  graphics::Rect ringArea_;
+  double followUntil_ = 0;
+  bool following_ = false;
   std::vector<Opened> opened_;
   std::vector<PushedFrom> pushedFrom_;
   RowHome rowHome_;
@@ -603,6 +680,10 @@ void KeyFocus::focus(View& stop) {
 
 void KeyFocus::screenShown(View* gone, View* shown, bool forward) {
   FocusWatcher::shared().screenShown(gone, shown, forward);
+}
+
+void KeyFocus::editingBegan(View& input) {
+  FocusWatcher::shared().editingBegan(input);
 }
 
 } // namespace platform::ui

@@ -5,12 +5,15 @@
 // focused control as a tap does, through the window's touch path; the arrows move the selection in
 // a list, a grid, a picker's wheels (Left and Right go from wheel to wheel), a segmented control, a
 // slider and a page control; Page Up, Page Down, Home and End scroll a list; Ctrl+F edits the
-// screen's search field. A ring in the control's tint marks the focus once a key moved it, until
-// the pointer presses. A modal that a key opens takes the focus to its first stop and, once it
-// leaves, gives it back to the control that opened it. A screen pushed while the ring shows takes
-// the focus to its first control, and the screen it was pushed from, shown again, gives it back to
-// the row or button that had it. Keys go to a text input first while one edits: Return and Tab keep
-// their meaning there.
+// screen's search field; Space and Return on a wheel confirm the modal it turns in. A ring in the
+// control's tint marks the focus once a key moved it, until the pointer presses; it follows its
+// control for a moment when that moves (a page turned), and a scroll view shows the control it
+// holds once the focus is on it. A modal that a key opens takes the focus to its first stop and,
+// once it leaves, gives it back to the control that opened it. A screen pushed while the ring shows
+// takes the focus to its first control, and the screen it was pushed from, shown again, gives it
+// back to the row or button that had it. Keys go to a text input first while one edits: Return and Tab keep
+// their meaning there; an input that begins editing while the keys lead takes the focus and the
+// ring, so that typing goes where the ring is.
 
 #include <optional>
 
@@ -34,6 +37,8 @@ public:
   /// Told by a navigation once it has shown `shown` in place of `gone` (either may be null):
   /// `forward` when `shown` was pushed over `gone`, else `gone` was popped.
   static void screenShown(View* gone, View* shown, bool forward);
+  /// Told by a text input that has begun editing.
+  static void editingBegan(View& input);
 };
 
 } // namespace platform::ui

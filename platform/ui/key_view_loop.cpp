@@ -31,11 +31,25 @@ void collectInputs(View& view, std::vector<View*>& inputs) {
     collectInputs(*subview, inputs);
 }
 
+// Where `view` is read, in window coordinates: its top left corner, held inside the shown part of
+// each scroll view it lies in, so that what a scroll view holds out of view is read with it (after
+// what it shows, before what follows it), not where it lies beyond the view's edge.
+graphics::Point readingPoint(const View& view) {
+  graphics::Point point = view.convertRect(view.bounds(), nullptr).origin;
+  for (const View* up = view.superview(); up != nullptr; up = up->superview()) {
+    if (dynamic_cast<const ScrollView*>(up) == nullptr) continue;
+    const graphics::Rect shown = up->convertRect(up->bounds(), nullptr);
+    point = {std::clamp(point.x, shown.minX(), std::max(shown.minX(), shown.maxX())),
+             std::clamp(point.y, shown.minY(), std::max(shown.minY(), shown.maxY()))};
+  }
+  return point;
+}
+
 bool readsBefore(const View* a, const View* b) {
-  const graphics::Rect first = a->convertRect(a->bounds(), nullptr);
-  const graphics::Rect second = b->convertRect(b->bounds(), nullptr);
-  if (first.minY() != second.minY()) return first.minY() < second.minY();
-  return first.minX() < second.minX();
+  const graphics::Point first = readingPoint(*a);
+  const graphics::Point second = readingPoint(*b);
+  if (first.y != second.y) return first.y < second.y;
+  return first.x < second.x;
 }
 
 bool isList(const View& view) {
@@ -69,7 +83,10 @@ void collectStops(View& view, std::vector<View*>& stops,
   if (page && !overlap(*page, view.convertRect(view.bounds(), nullptr))) return;
   // The keyboard's panel belongs to the editing and goes with it: Tab leaves it for the screen.
   if (&view == TextInputSession::currentPanel()) return;
+  // A control of no width or height (a page control's next cover on the last page) shows nothing.
+  const bool shows = !view.bounds().isEmpty();
   if (isOneStop(view)) {
+    if (!shows) return;
     std::vector<View*> inputs;
     if (isList(view)) collectInputs(view, inputs);
     if (inputs.empty()) inputs.push_back(&view);
@@ -77,13 +94,15 @@ void collectStops(View& view, std::vector<View*>& stops,
     return;
   }
   if (isControl(view)) {
-    stops.push_back(&view);
+    if (shows) stops.push_back(&view);
     if (dynamic_cast<const Control*>(&view) != nullptr) return;
   }
+  // A scroll view on the page holds its content for that page, however far it scrolls it beyond it.
   auto* scroll = dynamic_cast<const ScrollView*>(&view);
-  const std::optional<graphics::Rect> inner = scroll != nullptr && scroll->isPagingEnabled()
-                                                  ? std::optional(view.convertRect(view.bounds(), nullptr))
-                                                  : page;
+  std::optional<graphics::Rect> inner = page;
+  if (scroll != nullptr)
+    inner =
+        scroll->isPagingEnabled() ? std::optional(view.convertRect(view.bounds(), nullptr)) : std::nullopt;
   for (View* subview : view.subviews())
     collectStops(*subview, stops, inner);
 }

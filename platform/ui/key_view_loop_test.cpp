@@ -144,13 +144,13 @@ TEST_F(KeyViewLoopTest, TabMovesEditingInReadingOrderSkippingWhatCannotEditAndWr
   }
 }
 
-TEST_F(KeyViewLoopTest, ATextViewKeepsTabAsACharacter) {
+TEST_F(KeyViewLoopTest, TabMovesOnFromATextViewAndTypesNoTabCharacter) {
   ASSERT_TRUE(notes->becomeFirstResponder());
   input::type("a");
   pressTab(true);
   input::type("b");
-  EXPECT_EQ(notes->text(), "a\tb");
-  EXPECT_TRUE(notes->isEditing());
+  EXPECT_EQ(notes->text(), "a");
+  EXPECT_FALSE(notes->isEditing());
 }
 
 TEST_F(KeyViewLoopTest, TabGoesThroughBothDelegatesAndARefusalKeepsEditingWhereItWas) {

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 
 #include "platform/services/main_queue.h"
+#include "platform/ui/key_focus.h"
 #include "platform/ui/number_pad.h"
 
 namespace platform::ui {
@@ -202,6 +203,7 @@ bool TextInputSession::begin() {
   if (hooks_.didBegin) hooks_.didBegin();
   if (!alive || !editing_) return alive && editing_;
   showPanel();
+  KeyFocus::editingBegan(owner_);
   return true;
 }
 

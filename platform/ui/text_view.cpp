@@ -20,6 +20,7 @@
 #include "platform/foundation/assert.h"
 #include "platform/ui/accessible_editor.h"
 #include "platform/ui/animator.h"
+#include "platform/ui/key_view_loop.h"
 #include "platform/ui/scroll_indicator.h"
 #include "platform/ui/text_format.h"
 
@@ -148,7 +149,8 @@ TextView::TextView(Rect frame)
           [this] {
             if (delegate_) delegate_->textViewDidEndEditing(*this);
           },
-          {}}); // no Tab hook: Tab types a tab character
+          // Tab and Shift+Tab move on, as from a field: a description has no use for a tab character.
+          [this](bool forward) { KeyViewLoop::moveEditing(*this, forward); }});
   QObject::connect(
       editor_->document(), &QTextDocument::contentsChange, editor_,
       [this](int position, int removed, int added) { contentsChanged(position, removed, added); });

@@ -223,7 +223,7 @@ TEST_F(QuickFeatureSheet, RefusesMissingTextsAndTakenNamesAndKeepsTheSheetOpen) 
       {"", "Teleport.", "No Name", noName, "refused-no-name"},
       {"   ", "Teleport.", "No Name", noName, nullptr},
       {"Blink", "", "No Description", noDescription, "refused-no-description"},
-      {"Blink", " \t", "No Description", noDescription, nullptr},
+      {"Blink", "   ", "No Description", noDescription, nullptr},
       {"SHADOW STEP", "Teleport.", "Duplicate", duplicate, "refused-duplicate"},
       {"  shadow step ", "Teleport.", "Duplicate", duplicate, nullptr},
       {builtIn, "Teleport.", "Duplicate", duplicate, nullptr},

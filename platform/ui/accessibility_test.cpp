@@ -455,7 +455,7 @@ TEST_F(AccessibilityTest, AReaderIsToldOfEachChangeOfWhatItReadsAsItHappensAndNo
   round.setText("Round 3");
   tap(concentration);
   volume.setValue(0.5);
-  // Never handed, so its text is not told; it joins the window's children, told once.
+  // Never read, so its text is not told: it joins the window's children, told as made.
   unread.setText("Initiative");
   alert.setHidden(false);
   alert.setHidden(true);
@@ -466,7 +466,7 @@ TEST_F(AccessibilityTest, AReaderIsToldOfEachChangeOfWhatItReadsAsItHappensAndNo
       {QAccessible::NameChanged, &round},   {QAccessible::StateChanged, &concentration},
       {QAccessible::ValueChanged, &volume}, {QAccessible::ObjectShow, &alert},
       {QAccessible::ObjectHide, &alert},    {QAccessible::ObjectShow, &alert},
-      {QAccessible::ObjectHide, &alert},    {QAccessible::ObjectReorder, &window().nativeWindow()}};
+      {QAccessible::ObjectHide, &alert},    {QAccessible::ObjectCreated, &unread}};
   EXPECT_EQ(toldEvents(), expected);
   delete &alert;
 }
@@ -497,16 +497,15 @@ TEST_F(AccessibilityTest, AListsReloadIsToldOnceARowOnViewNotOnceAText) {
             (std::vector<std::string>{"Dwarf 0, Humanoid 0", "Dwarf 1, Humanoid 1", "Dwarf 2, Humanoid 2",
                                       "Dwarf 3, Humanoid 3", "Dwarf 4, Humanoid 4"}));
 
-  // Scrolled, the rows that come and go are told as rows and as the list's children, never a text.
+  // Scrolled, each row that comes is told as a row, renamed or new to the reader, never a text.
   toldEvents().clear();
   drag(table, {200, 200}, {200, 60});
   settle();
   EXPECT_FALSE(toldEvents().empty());
-  for (const auto& [type, object] : toldEvents()) {
-    const bool row = type == QAccessible::NameChanged && dynamic_cast<TableViewCell*>(object) != nullptr;
-    EXPECT_TRUE(row || (type == QAccessible::ObjectReorder && object == &table))
+  for (const auto& [type, object] : toldEvents())
+    EXPECT_TRUE((type == QAccessible::NameChanged || type == QAccessible::ObjectCreated) &&
+                dynamic_cast<TableViewCell*>(object) != nullptr)
         << "told " << type << " of " << object->metaObject()->className();
-  }
   table.setDataSource(nullptr);
 }
 

@@ -430,8 +430,8 @@ QObject* nearestHandedAbove(View& view) {
 
 // What changed inside the objects a reader knows, in this turn of the event loop: each told once,
 // at the turn's end when all is in place, so that a list reloaded or scrolled is told once a row
-// on view and once of the list, not once a text; and only then read, so that the change itself
-// costs a look-up. `joined`: a view inside may have come or gone, not only changed its text.
+// on view, not once a text; and only then read, so that the change itself costs a look-up.
+// `joined`: a view inside may have come or gone, not only changed its text.
 struct HeldChange {
   QPointer<QObject> inside;
   bool joined = false;
@@ -452,21 +452,46 @@ QObject* readerObjectAt(QObject& object) {
   return isHanded(top) && top != view ? top : nullptr;
 }
 
+// The objects right under `object` in the tree: a kept view's, or those of the tree its window
+// carries.
+std::vector<View*> childrenOf(QObject& object) {
+  if (auto* view = dynamic_cast<View*>(&object)) return accessibleChildren(*view);
+  auto* native = qobject_cast<QWidget*>(&object);
+  Window* root = native ? viewTreeCarriedBy(*native) : nullptr;
+  return root ? accessibleChildren(*root) : std::vector<View*>{};
+}
+
+// What the reader has not read under `object` is new to it: told as made, which the desktop's bus
+// hears as a child added (Qt's bridge tells a reorder in a form its readers drop). Inside what it
+// read, too: rows may have come to a list while an alert hid it.
+template <class Tell>
+void tellUnreadUnder(QObject& object, const Tell& tellOnce) {
+  for (View* child : childrenOf(object)) {
+    if (isHanded(child))
+      tellUnreadUnder(*child, tellOnce);
+    else
+      tellOnce(*child, QAccessible::ObjectCreated);
+  }
+}
+
 void tellChangesOfThisTurn() {
   const StillTree still;
   std::vector<std::pair<QObject*, QAccessible::Event>> told;
+  const auto tellOnce = [&told](QObject& object, QAccessible::Event type) {
+    if (std::ranges::find(told, std::pair{&object, type}) != told.end()) return;
+    told.emplace_back(&object, type);
+    tellOf(object, type);
+  };
   for (const HeldChange& held : std::exchange(changesThisTurn(), {})) {
     if (!held.inside || !readerReads()) continue;
     QObject* object = readerObjectAt(*held.inside);
     if (object == nullptr) continue;
-    // A row, a tile or a button that reads its texts is named by them; anything else holds objects.
-    auto* view = dynamic_cast<View*>(object);
-    const bool named = view != nullptr && describe(*view).readsItsTexts;
-    if (!named && !held.joined) continue;
-    const std::pair change{object, named ? QAccessible::NameChanged : QAccessible::ObjectReorder};
-    if (std::ranges::find(told, change) != told.end()) continue;
-    told.push_back(change);
-    tellOf(*object, change.second);
+    // A row, a tile or a button that reads its texts is named by them.
+    if (auto* view = dynamic_cast<View*>(object); view && describe(*view).readsItsTexts) {
+      tellOnce(*object, QAccessible::NameChanged);
+      continue;
+    }
+    if (held.joined) tellUnreadUnder(*object, tellOnce);
   }
 }
 

@@ -22,9 +22,9 @@ enum class AccessibleChange : std::uint8_t { name, value, state, shown, hidden }
 /// touches (those it read something of): at once a name, value or state of such an object, and an
 /// alert or card shown or hidden; once at the end of the turn, when all is in place, what changed
 /// inside the nearest such object above the view: the name of a row, tile or button that reads its
-/// texts, else its children (a screen pushed or popped, rows come or gone). A list reloaded or
-/// scrolled is so told once a row the reader read and once of the list, not once a text. Nothing
-/// (and nothing made) while no reader reads.
+/// texts, else the objects under it that the reader has not read, as made (a screen pushed, rows
+/// come). A list reloaded or scrolled is so told once a row, not once a text. Nothing (and nothing
+/// read) while no reader reads.
 void announceAccessibleChange(View& view, AccessibleChange change);
 
 /// A reader of the changes inside the program, in place of Qt's bridge to the desktop's (which Qt

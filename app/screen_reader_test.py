@@ -26,7 +26,10 @@ class Failure(Exception):
 def wait_for(what, find):
     deadline = time.monotonic() + PATIENCE
     while True:
-        found = find()
+        try:
+            found = find()
+        except GLib.GError:  # an object went while it was read, as a screen changes: look again
+            found = None
         if found:
             return found
         if time.monotonic() > deadline:

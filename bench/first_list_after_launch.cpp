@@ -56,9 +56,10 @@
 // the pixels that fades gave back or were made ready for and still keep ("fade_pixels_kept_MiB"); and
 // the same a second later, the event loop waiting meanwhile, with "_a_second_later" in their names.
 // memory-broad: the same with "d" typed, a search that shows half the store.
-// letter-reader: "letter" with a screen reader reading from before the launch: each change the views
-// tell read as Qt's bridge reads it for a reader on the desktop's bus (the object's role, name, value
-// and state, and its children's): "reader_events", "reader_objects".
+// letter-reader: "letter" with a screen reader reading from before the launch: the home screen read
+// whole once it rests, as a reader reviews a window, and each change the views tell read as Qt's
+// bridge reads it for a reader on the desktop's bus (the object's role, name, value and state, and
+// its children's): "reader_events", "reader_objects".
 // scroll: "d" typed as for letter, then the rows it found turned down by the mouse wheel 20 notches at
 // a hand's pace, each drawn ("scroll_slowest_ms", "scroll_step_ms" their mean). scroll-focus: the
 // same with Tab pressed until the keyboard's focus is on the list, its ring drawn, the search field
@@ -445,6 +446,13 @@ void readAsAReader(QAccessibleEvent* event) {
     if (QAccessibleInterface* child = object->child(index)) readObject(*child);
 }
 
+// A reader reviewing a window: every object in it.
+void readWhole(QAccessibleInterface& object) {
+  readObject(object);
+  for (int index = 0; index < object.childCount(); ++index)
+    if (QAccessibleInterface* child = object.child(index)) readWhole(*child);
+}
+
 // A reader that reads every change the views tell, as Qt's bridge hands them to a reader on the
 // desktop's bus (Qt makes its bridge only on a desktop with a bus, none offscreen).
 void readerOnTheBus() {
@@ -668,6 +676,8 @@ int main(int argc, char** argv) {
   if (home == nullptr) fail("the program shows no home screen");
   QWidget& native = window->nativeWindow();
   countRestingTasks(native, kFingerMillis);
+  if (mode == "letter-reader")
+    if (QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(&native)) readWhole(*shown);
   if (mode.starts_with("slide")) {
     slideAndType(*window, *home, mode == "slide" ? kFingerMillis : static_cast<int>(kFrame * 1000));
   } else if (mode == "pop") {

@@ -552,24 +552,7 @@ void collectAccessibleChildren(const View& view, const View* modal, bool control
   }
 }
 
-} // namespace
-
-void setAccessibility(View& view, AccessibilityOverride override) {
-  auto& table = accessibilityOverrides();
-  const bool fresh = !table.contains(&view);
-  table[&view] = std::move(override);
-  if (fresh)
-    QObject::connect(&view, &QObject::destroyed, [key = &view] { accessibilityOverrides().erase(key); });
-}
-
-const AccessibilityOverride* accessibilityOverride(const View& view) {
-  const auto& table = accessibilityOverrides();
-  if (table.empty()) return nullptr;
-  const auto found = table.find(&view);
-  return found == table.end() ? nullptr : &found->second;
-}
-
-AccessibleDescription describe(const View& view) {
+AccessibleDescription describeNow(const View& view) {
   AccessibleDescription description = classDescription(view);
   // A control that touches never reach (it or a view above it takes none), or a disabled one that
   // lets a tap through to a view above it that takes it (a row), only shows its title there.
@@ -587,7 +570,7 @@ AccessibleDescription describe(const View& view) {
   return description;
 }
 
-std::vector<View*> accessibleChildren(const View& view) {
+std::vector<View*> accessibleChildrenNow(const View& view) {
   std::vector<View*> children;
   const AccessibleDescription description = describe(view);
   if (description.role == AccessibleRole::editableText) return children;
@@ -595,6 +578,62 @@ std::vector<View*> accessibleChildren(const View& view) {
   collectAccessibleChildren(view, frontMostModal(*root), description.readsItsTexts, shownRect(view),
                             children);
   return children;
+}
+
+View* frontMostModalNow(const View& root) {
+  const View* found = nullptr;
+  findModalIn(root, topMostPresentedView(root), found);
+  return const_cast<View*>(found);
+}
+
+// What a still tree has worked out so far, while one lives.
+struct StillTreeReadings {
+  int depth = 0;
+  std::unordered_map<const View*, AccessibleDescription> descriptions;
+  std::unordered_map<const View*, std::vector<View*>> children;
+  std::unordered_map<const View*, View*> modals;
+};
+
+StillTreeReadings& stillTreeReadings() {
+  static auto* readings = new StillTreeReadings;
+  return *readings;
+}
+
+// `work(view)` once per view while a still tree lives, every time otherwise.
+template <class Value, class Work>
+Value readOnce(std::unordered_map<const View*, Value>& kept, const View& view, Work work) {
+  if (stillTreeReadings().depth == 0) return work(view);
+  if (const auto found = kept.find(&view); found != kept.end()) return found->second;
+  return kept.emplace(&view, work(view)).first->second;
+}
+
+} // namespace
+
+StillTree::StillTree() {
+  ++stillTreeReadings().depth;
+}
+
+StillTree::~StillTree() {
+  StillTreeReadings& readings = stillTreeReadings();
+  if (--readings.depth > 0) return;
+  readings.descriptions.clear();
+  readings.children.clear();
+  readings.modals.clear();
+}
+
+void setAccessibility(View& view, AccessibilityOverride override) {
+  auto& table = accessibilityOverrides();
+  const bool fresh = !table.contains(&view);
+  table[&view] = std::move(override);
+  if (fresh)
+    QObject::connect(&view, &QObject::destroyed, [key = &view] { accessibilityOverrides().erase(key); });
+}
+
+const AccessibilityOverride* accessibilityOverride(const View& view) {
+  const auto& table = accessibilityOverrides();
+  if (table.empty()) return nullptr;
+  const auto found = table.find(&view);
+  return found == table.end() ? nullptr : &found->second;
 }
 
 std::vector<DrawnPart> drawnParts(const View& view) {
@@ -631,10 +670,22 @@ std::string shownTexts(const View& view) {
   return joined(texts.cbegin(), texts.cend());
 }
 
+bool isModal(const View& view) {
+  const auto* custom = accessibilityOverride(view);
+  if ((custom == nullptr || !custom->modal) && !isAlertHeldByBackdrop(view)) return false;
+  return describe(view).modal;
+}
+
+AccessibleDescription describe(const View& view) {
+  return readOnce(stillTreeReadings().descriptions, view, describeNow);
+}
+
+std::vector<View*> accessibleChildren(const View& view) {
+  return readOnce(stillTreeReadings().children, view, accessibleChildrenNow);
+}
+
 View* frontMostModal(const View& root) {
-  const View* found = nullptr;
-  findModalIn(root, topMostPresentedView(root), found);
-  return const_cast<View*>(found);
+  return readOnce(stillTreeReadings().modals, root, frontMostModalNow);
 }
 
 } // namespace platform::ui

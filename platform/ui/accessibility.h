@@ -102,6 +102,17 @@ struct DrawnPart {
   bool operable = false;
 };
 
+/// While one lives, the tree stands still for a reader reading what it was told (nothing changes the
+/// views meanwhile): each view's description and children, and the front-most modal, are worked
+/// out once however often the reader asks (a list's children are asked for one by one).
+class StillTree {
+public:
+  StillTree();
+  ~StillTree();
+  StillTree(const StillTree&) = delete;
+  StillTree& operator=(const StillTree&) = delete;
+};
+
 /// The view's description: its class's, with its override over it.
 AccessibleDescription describe(const View& view);
 /// Whether the view is an object of the tree of its own (its role is not `none`).
@@ -122,6 +133,9 @@ bool showsInWindow(const View& view);
 /// The texts shown inside `view` (itself included), in order, joined by ", ": labels, buttons'
 /// titles or their glyphs' words, inputs' values, named images.
 std::string shownTexts(const View& view);
+/// Whether `view` is read alone while on view, as `describe` says (an alert over its backdrop, a
+/// view a screen marks modal), without reading its texts unless it may be.
+bool isModal(const View& view);
 /// The front-most modal on view in `root`'s tree: a view whose override makes it modal, the
 /// backdrop of an alert, or the presented screen on top; null when none is.
 View* frontMostModal(const View& root);

@@ -48,10 +48,11 @@ Label& addLabel(View& parent, std::string text, graphics::Rect frame) {
   return label;
 }
 
-// Rows "Row 0", "Row 1", … of one label each.
+// Rows "Row 0", "Row 1", … of one label each (or of another word), and of a second one when they
+// have a kind.
 class NumberedRows : public TableViewDataSource {
 public:
-  explicit NumberedRows(std::int64_t count) : count_(count) {}
+  explicit NumberedRows(std::int64_t count, std::string kind = {}) : count_(count), kind_(std::move(kind)) {}
   std::int64_t numberOfRowsInSection(TableView&, std::int64_t) override { return count_; }
   TableViewCell* cellForRowAt(TableView& table, IndexPath indexPath) override {
     TableViewCell* cell = table.dequeueReusableCell("row", indexPath);
@@ -60,12 +61,49 @@ public:
       label = &cell->contentView()->add<Label>(graphics::Rect{16, 0, 200, 44});
       label->setTag(1);
     }
-    label->setText("Row " + std::to_string(indexPath.row));
+    label->setText(word_ + " " + std::to_string(indexPath.row));
+    if (!kind_.empty()) {
+      auto* kind = dynamic_cast<Label*>(cell->contentView()->viewWithTag(2));
+      if (kind == nullptr) {
+        kind = &cell->contentView()->add<Label>(graphics::Rect{220, 0, 160, 44});
+        kind->setTag(2);
+      }
+      kind->setText(kind_ + " " + std::to_string(indexPath.row));
+    }
     return cell;
   }
+  void setWord(std::string word) { word_ = std::move(word); }
+  void setKind(std::string kind) { kind_ = std::move(kind); }
 
 private:
   std::int64_t count_;
+  std::string kind_;
+  std::string word_ = "Row";
+};
+
+// What a reader is told, while one reads; none of it while none does.
+std::vector<std::pair<QAccessible::Event, QObject*>>& toldEvents() {
+  static std::vector<std::pair<QAccessible::Event, QObject*>> events;
+  return events;
+}
+
+// A reader on the bus: it reads each object it is told of, and that object's children, by their
+// roles and names, as a reader's cache does.
+class ScopedReader {
+public:
+  ScopedReader() {
+    setAccessibleChangeReader([](QAccessibleEvent& event) {
+      toldEvents().emplace_back(event.type(), event.object());
+      QAccessibleInterface* object = event.accessibleInterface();
+      if (object == nullptr) return;
+      (void)object->text(QAccessible::Name);
+      for (int index = 0; index < object->childCount(); ++index)
+        if (QAccessibleInterface* child = object->child(index)) (void)child->role();
+    });
+  }
+  ~ScopedReader() { setAccessibleChangeReader({}); }
+  ScopedReader(const ScopedReader&) = delete;
+  ScopedReader& operator=(const ScopedReader&) = delete;
 };
 
 class AccessibilityTest : public testing::ScreenTest {
@@ -398,6 +436,22 @@ TEST_F(AccessibilityTest, AListReadsItsRowsByTheirTextsAndMakesOnlyThoseOnView) 
   EXPECT_EQ(items, (std::vector<std::string>{"Row 0", "Row 1", "Row 2", "Row 3", "Row 4"}));
   // The rows are what takes the taps, each read by its name; the list itself is no control.
   EXPECT_EQ(testing::auditAccessibility(window()), std::vector<std::string>{});
+
+  // Scrolled and reloaded while a reader reads each change, only the rows on view are ever made.
+  ScopedReader reader;
+  tree();
+  drag(table, {200, 200}, {200, 20});
+  settle();
+  table.reloadData();
+  settle();
+  std::size_t cells = 0;
+  for (const View* subview : table.subviews())
+    cells += dynamic_cast<const TableViewCell*>(subview) != nullptr ? 1 : 0;
+  EXPECT_LE(cells, 6U) << "a row is 44 high in a list 220 high";
+  std::size_t itemsRead = 0;
+  for (const AccessibleNode& read : tree())
+    itemsRead += read.role == QAccessible::ListItem ? 1 : 0;
+  EXPECT_EQ(itemsRead, table.visibleCells().size());
   table.setDataSource(nullptr);
 }
 
@@ -423,47 +477,77 @@ TEST_F(AccessibilityTest, ANavigationBarIsAToolBarWithItsTitleAsAHeadingAndItsIt
   EXPECT_EQ(adds, 1);
 }
 
-// What a reader is told, while one reads; none of it while none does.
-std::vector<std::pair<QAccessible::Event, QObject*>>& toldEvents() {
-  static std::vector<std::pair<QAccessible::Event, QObject*>> events;
-  return events;
-}
-
-class ScopedReader {
-public:
-  ScopedReader() {
-    setAccessibleChangeReader(
-        [](QAccessibleEvent& event) { toldEvents().emplace_back(event.type(), event.object()); });
-  }
-  ~ScopedReader() { setAccessibleChangeReader({}); }
-  ScopedReader(const ScopedReader&) = delete;
-  ScopedReader& operator=(const ScopedReader&) = delete;
-};
-
-TEST_F(AccessibilityTest, AReaderIsToldOfEachChangeAsItHappensAndNothingIsMadeWhileNoneReads) {
+TEST_F(AccessibilityTest, AReaderIsToldOfEachChangeOfWhatItReadsAsItHappensAndNothingIsMadeWhileNoneReads) {
   auto& round = addLabel(screen(), "Round 1", {10, 10, 200, 30});
   auto& concentration = screen().add<SwitchControl>(graphics::Rect{10, 50, 51, 31});
   auto& volume = screen().add<Slider>(graphics::Rect{10, 90, 200, 30});
+  auto& unread = addLabel(screen(), "", {10, 130, 200, 30}); // shows nothing: not read
+  View& alert = screen().add<View>(screen().bounds());       // an alert over its backdrop, to come
+  alert.addGestureRecognizer(std::make_shared<BackdropTapGestureRecognizer>([](GestureRecognizer&) {}));
+  addLabel(alert.add<View>(graphics::Rect{100, 100, 300, 200}), "Leave combat?", {10, 10, 280, 30});
+  alert.setHidden(true);
+  settle();
   toldEvents().clear();
   round.setText("Round 2");
   EXPECT_TRUE(toldEvents().empty());
 
   ScopedReader reader;
+  tree(); // read as a reader reads a window that opens
   round.setText("Round 3");
   tap(concentration);
   volume.setValue(0.5);
-  View& backdrop = screen().add<View>(screen().bounds());
-  backdrop.addGestureRecognizer(std::make_shared<BackdropTapGestureRecognizer>([](GestureRecognizer&) {}));
-  backdrop.setHidden(true);
-  backdrop.setHidden(false);
-  backdrop.removeFromSuperview();
+  // Never read, so its text is not told: it joins the window's children, told as made.
+  unread.setText("Initiative");
+  alert.setHidden(false);
+  alert.setHidden(true);
+  alert.setHidden(false);
+  alert.removeFromSuperview();
+  settle();
   const std::vector<std::pair<QAccessible::Event, QObject*>> expected{
       {QAccessible::NameChanged, &round},   {QAccessible::StateChanged, &concentration},
-      {QAccessible::ValueChanged, &volume}, {QAccessible::ObjectShow, &backdrop},
-      {QAccessible::ObjectHide, &backdrop}, {QAccessible::ObjectShow, &backdrop},
-      {QAccessible::ObjectHide, &backdrop}};
+      {QAccessible::ValueChanged, &volume}, {QAccessible::ObjectShow, &alert},
+      {QAccessible::ObjectHide, &alert},    {QAccessible::ObjectShow, &alert},
+      {QAccessible::ObjectHide, &alert},    {QAccessible::ObjectCreated, &unread}};
   EXPECT_EQ(toldEvents(), expected);
-  delete &backdrop;
+  delete &alert;
+}
+
+TEST_F(AccessibilityTest, AListsReloadIsToldOnceARowOnViewNotOnceAText) {
+  NumberedRows rows(4'707, "Beast");
+  auto& table = screen().add<TableView>(graphics::Rect{0, 0, 400, 220});
+  table.setRowHeight(44);
+  table.setDataSource(&rows);
+  ScopedReader reader;
+  tree();
+  settle();
+  toldEvents().clear();
+
+  // Both texts of every row change: each row on view is told once, by the name it reads now.
+  rows.setWord("Dwarf");
+  rows.setKind("Humanoid");
+  table.reloadData();
+  settle();
+  std::vector<std::pair<QAccessible::Event, QObject*>> expected;
+  for (std::int64_t row = 0; row < 5; ++row)
+    expected.emplace_back(QAccessible::NameChanged, table.cellForRow({.section = 0, .row = row}));
+  EXPECT_EQ(toldEvents(), expected);
+  std::vector<std::string> items;
+  for (const AccessibleNode& read : tree())
+    if (read.role == QAccessible::ListItem) items.push_back(read.name);
+  EXPECT_EQ(items,
+            (std::vector<std::string>{"Dwarf 0, Humanoid 0", "Dwarf 1, Humanoid 1", "Dwarf 2, Humanoid 2",
+                                      "Dwarf 3, Humanoid 3", "Dwarf 4, Humanoid 4"}));
+
+  // Scrolled, each row that comes is told as a row, renamed or new to the reader, never a text.
+  toldEvents().clear();
+  drag(table, {200, 200}, {200, 60});
+  settle();
+  EXPECT_FALSE(toldEvents().empty());
+  for (const auto& [type, object] : toldEvents())
+    EXPECT_TRUE((type == QAccessible::NameChanged || type == QAccessible::ObjectCreated) &&
+                dynamic_cast<TableViewCell*>(object) != nullptr)
+        << "told " << type << " of " << object->metaObject()->className();
+  table.setDataSource(nullptr);
 }
 
 TEST_F(AccessibilityTest, TheAuditNamesEachControlAReaderCannotNameAndEachCodeWordOrGlyphsOnlyName) {

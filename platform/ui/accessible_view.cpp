@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include <QAccessible>
@@ -11,6 +13,7 @@
 #include <QPointer>
 #include <QTextEdit>
 
+#include "platform/services/main_queue.h"
 #include "platform/ui/accessibility.h"
 #include "platform/ui/page_control.h"
 #include "platform/ui/slider.h"
@@ -51,6 +54,32 @@ QAccessible::Role qtRoleOf(AccessibleRole role) {
 QAccessibleInterface* accessibleInterfaceOf(QObject* object) {
   return object == nullptr ? nullptr : QAccessible::queryAccessibleInterface(object);
 }
+
+// The objects a reader has been handed: those it read something of (role, name, state, children),
+// asked for them or told of them. Qt makes an object for a view on its own whenever one shows, so
+// that one was made says nothing. A reader knows nothing else, so nothing else has changes to tell.
+std::unordered_set<const QObject*>& handedObjects() {
+  static auto* handed = new std::unordered_set<const QObject*>;
+  return *handed;
+}
+
+bool isHanded(const QObject* object) {
+  return object != nullptr && handedObjects().contains(object);
+}
+
+// Marks its object handed once read, while Qt keeps the accessible object made for it.
+class HandedMark {
+public:
+  explicit HandedMark(const QObject* object) : object_(object) {}
+  ~HandedMark() { handedObjects().erase(object_); }
+  HandedMark(const HandedMark&) = delete;
+  HandedMark& operator=(const HandedMark&) = delete;
+
+  void read() const { handedObjects().insert(object_); }
+
+private:
+  const QObject* object_;
+};
 
 // The children of a kept view (or of the window's view) as Qt's objects.
 int accessibleChildCount(const View& view) {
@@ -149,7 +178,7 @@ constexpr double kSliderStep = 0.1;
 
 class AccessibleView final : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-  explicit AccessibleView(View* view) : QAccessibleWidget(view) {}
+  explicit AccessibleView(View* view) : QAccessibleWidget(view), handed_(view) {}
   ~AccessibleView() override {
     for (QAccessible::Id part : parts_)
       QAccessible::deleteAccessibleInterface(part);
@@ -201,7 +230,10 @@ public:
     if (View* kept = accessibleParent(view())) return accessibleInterfaceOf(kept);
     return accessibleInterfaceOf(view().window());
   }
-  int childCount() const override { return partCount() + accessibleChildCount(view()); }
+  int childCount() const override {
+    handed_.read();
+    return partCount() + accessibleChildCount(view());
+  }
   QAccessibleInterface* child(int index) const override {
     const int parts = partCount();
     return index < parts ? partAt(index) : accessibleChildAt(view(), index - parts);
@@ -278,7 +310,10 @@ public:
 
 private:
   View& view() const { return *static_cast<View*>(widget()); }
-  AccessibleDescription description() const { return describe(view()); }
+  AccessibleDescription description() const {
+    handed_.read();
+    return describe(view());
+  }
   Slider* slider() const { return dynamic_cast<Slider*>(&view()); }
   PageControl* pageControl() const { return dynamic_cast<PageControl*>(&view()); }
 
@@ -297,6 +332,7 @@ private:
   }
 
   mutable std::vector<QAccessible::Id> parts_;
+  HandedMark handed_;
 
   // Increase and decrease do what a finger does: a tap beside a page control's current dot, a
   // drag of a slider's thumb by a tenth of its range.
@@ -325,9 +361,16 @@ private:
 class AccessibleWindow final : public QAccessibleWidget {
 public:
   AccessibleWindow(QWidget* native, Window* root)
-      : QAccessibleWidget(native, QAccessible::Window), root_(root) {}
+      : QAccessibleWidget(native, QAccessible::Window), root_(root), handed_(native) {}
 
-  int childCount() const override { return root_ ? accessibleChildCount(*root_) : 0; }
+  QString text(QAccessible::Text kind) const override {
+    handed_.read();
+    return QAccessibleWidget::text(kind);
+  }
+  int childCount() const override {
+    handed_.read();
+    return root_ ? accessibleChildCount(*root_) : 0;
+  }
   QAccessibleInterface* child(int index) const override {
     return root_ ? accessibleChildAt(*root_, index) : nullptr;
   }
@@ -337,6 +380,7 @@ public:
 
 private:
   QPointer<Window> root_;
+  HandedMark handed_;
 };
 
 Window* viewTreeCarriedBy(QWidget& native) {
@@ -358,6 +402,7 @@ AccessibleChangeReader& changeReader() {
 }
 
 void tell(QAccessibleEvent& event) {
+  const StillTree still;
   if (const AccessibleChangeReader& reader = changeReader()) {
     reader(event);
     return;
@@ -365,17 +410,119 @@ void tell(QAccessibleEvent& event) {
   QAccessible::updateAccessibility(&event);
 }
 
+bool readerReads() {
+  return changeReader() || QAccessible::isActive();
+}
+
+void tellOf(QObject& object, QAccessible::Event type) {
+  QAccessibleEvent event(&object, type);
+  tell(event);
+}
+
+// What a reader knows nearest to a view that changed: the nearest view above it that it was handed,
+// else its window's object when it was handed that; null when it knows nothing there.
+QObject* nearestHandedAbove(View& view) {
+  for (View* up = view.superview(); up != nullptr; up = up->superview())
+    if (isHanded(up)) return up;
+  QWidget* top = view.window();
+  return top != &view && isHanded(top) ? top : nullptr;
+}
+
+// What changed inside the objects a reader knows, in this turn of the event loop: each told once,
+// at the turn's end when all is in place, so that a list reloaded or scrolled is told once a row
+// on view, not once a text; and only then read, so that the change itself costs a look-up.
+// `joined`: a view inside may have come or gone, not only changed its text.
+struct HeldChange {
+  QPointer<QObject> inside;
+  bool joined = false;
+};
+std::vector<HeldChange>& changesThisTurn() {
+  static auto* changes = new std::vector<HeldChange>;
+  return *changes;
+}
+
+// The object a reader reads a change inside `object` in: the nearest one it was handed that is in
+// the tree (a view that only groups is not), `object` itself or one above it.
+QObject* readerObjectAt(QObject& object) {
+  auto* view = dynamic_cast<View*>(&object);
+  if (view == nullptr) return &object; // the window's
+  for (View* up = view; up != nullptr; up = up->superview())
+    if (isHanded(up) && isKept(*up)) return up;
+  QWidget* top = view->window();
+  return isHanded(top) && top != view ? top : nullptr;
+}
+
+// The objects right under `object` in the tree: a kept view's, or those of the tree its window
+// carries.
+std::vector<View*> childrenOf(QObject& object) {
+  if (auto* view = dynamic_cast<View*>(&object)) return accessibleChildren(*view);
+  auto* native = qobject_cast<QWidget*>(&object);
+  Window* root = native ? viewTreeCarriedBy(*native) : nullptr;
+  return root ? accessibleChildren(*root) : std::vector<View*>{};
+}
+
+// What the reader has not read under `object` is new to it: told as made, which the desktop's bus
+// hears as a child added (Qt's bridge tells a reorder in a form its readers drop). Inside what it
+// read, too: rows may have come to a list while an alert hid it.
+template <class Tell>
+void tellUnreadUnder(QObject& object, const Tell& tellOnce) {
+  for (View* child : childrenOf(object)) {
+    if (isHanded(child))
+      tellUnreadUnder(*child, tellOnce);
+    else
+      tellOnce(*child, QAccessible::ObjectCreated);
+  }
+}
+
+void tellChangesOfThisTurn() {
+  const StillTree still;
+  std::vector<std::pair<QObject*, QAccessible::Event>> told;
+  const auto tellOnce = [&told](QObject& object, QAccessible::Event type) {
+    if (std::ranges::find(told, std::pair{&object, type}) != told.end()) return;
+    told.emplace_back(&object, type);
+    tellOf(object, type);
+  };
+  for (const HeldChange& held : std::exchange(changesThisTurn(), {})) {
+    if (!held.inside || !readerReads()) continue;
+    QObject* object = readerObjectAt(*held.inside);
+    if (object == nullptr) continue;
+    // A row, a tile or a button that reads its texts is named by them.
+    if (auto* view = dynamic_cast<View*>(object); view && describe(*view).readsItsTexts) {
+      tellOnce(*object, QAccessible::NameChanged);
+      continue;
+    }
+    if (held.joined) tellUnreadUnder(*object, tellOnce);
+  }
+}
+
+void holdChangeInside(View& view, bool joined) {
+  QObject* inside = nearestHandedAbove(view);
+  if (inside == nullptr) return; // a reader that gets there reads it as it is then
+  std::vector<HeldChange>& changes = changesThisTurn();
+  const auto found =
+      std::ranges::find(changes, inside, [](const HeldChange& held) { return held.inside.data(); });
+  if (found != changes.end()) {
+    found->joined = found->joined || joined;
+    return;
+  }
+  if (changes.empty()) services::MainQueue::main().async(tellChangesOfThisTurn);
+  changes.push_back({inside, joined});
+}
+
 } // namespace
 
 void announceAccessibleChange(View& view, AccessibleChange change) {
-  if (!changeReader() && !QAccessible::isActive()) return;
+  if (!readerReads()) return;
   switch (change) {
   case AccessibleChange::name: {
-    QAccessibleEvent event(&view, QAccessible::NameChanged);
-    tell(event);
+    const bool handed = isHanded(&view);
+    if (handed) tellOf(view, QAccessible::NameChanged);
+    // Unknown to the reader, it may show a text now, and so join what holds it.
+    holdChangeInside(view, !handed);
     return;
   }
   case AccessibleChange::value: {
+    if (!isHanded(&view)) return;
     QAccessibleInterface* object = accessibleInterfaceOf(&view);
     QAccessibleValueInterface* value = object ? object->valueInterface() : nullptr;
     QAccessibleValueChangeEvent event(&view, value    ? value->currentValue()
@@ -385,6 +532,7 @@ void announceAccessibleChange(View& view, AccessibleChange change) {
     return;
   }
   case AccessibleChange::state: {
+    if (!isHanded(&view)) return;
     QAccessible::State changed;
     changed.checked = true;
     changed.selected = true;
@@ -395,9 +543,11 @@ void announceAccessibleChange(View& view, AccessibleChange change) {
   }
   case AccessibleChange::shown:
   case AccessibleChange::hidden: {
-    QAccessibleEvent event(&view, change == AccessibleChange::shown ? QAccessible::ObjectShow
-                                                                    : QAccessible::ObjectHide);
-    tell(event);
+    const bool shown = change == AccessibleChange::shown;
+    // An alert or a card that opens is announced by its title, and its closing too.
+    if ((shown ? nearestHandedAbove(view) != nullptr : isHanded(&view)) && isModal(view))
+      tellOf(view, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    holdChangeInside(view, true);
     return;
   }
   }

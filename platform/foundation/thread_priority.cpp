@@ -4,8 +4,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace platform::foundation {
@@ -19,6 +21,23 @@ constexpr int kLowestShare = 19;
 /// the end of its slice, several milliseconds, unless it gives it back: on a single core that is a
 /// missed frame. A turn this short costs the program nothing it can see.
 constexpr std::chrono::microseconds kShortTurn{100};
+
+/// Well under the 1.667 ms a frame may be late before a refresh shows it twice. The system's own
+/// request is several times longer; a slice this short changes how soon the thread runs, not its share.
+constexpr std::chrono::nanoseconds kPromptWakeSlice = std::chrono::microseconds{500};
+
+/// The system's scheduling attributes of a thread, as sched_setattr takes them (the C library has no
+/// wrapper, and the kernel's header clashes with <sched.h>). Policy 0 is the normal one, shared fairly.
+struct SchedulingAttributes {
+  std::uint32_t size = sizeof(SchedulingAttributes);
+  std::uint32_t policy = 0;
+  std::uint64_t flags = 0;
+  std::int32_t nice = 0;
+  std::uint32_t priority = 0;
+  std::uint64_t runtime = 0;
+  std::uint64_t deadline = 0;
+  std::uint64_t period = 0;
+};
 
 /// How many waits of the program's threads for threads of short turns are under way.
 std::atomic<int> waits{0};
@@ -50,6 +69,20 @@ void yieldProcessorToOtherThreads() {
 
 void giveProcessorBackOften() {
   beginShortTurns();
+}
+
+bool askForPromptWakes() {
+  SchedulingAttributes attributes;
+  // The niceness stays what it is: the call sets it with the slice.
+  attributes.nice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+  attributes.runtime = static_cast<std::uint64_t>(kPromptWakeSlice.count());
+  return syscall(SYS_sched_setattr, 0, &attributes, 0U) == 0;
+}
+
+ThreadScheduling schedulingOfThisThread() {
+  SchedulingAttributes attributes;
+  if (syscall(SYS_sched_getattr, 0, &attributes, sizeof attributes, 0U) != 0) return {};
+  return {attributes.policy, attributes.nice, attributes.runtime};
 }
 
 WaitingForShortTurns::WaitingForShortTurns() {

@@ -32,6 +32,22 @@ public:
   WaitingForShortTurns& operator=(const WaitingForShortTurns&) = delete;
 };
 
+/// Asks the system to wake the calling thread, and only it, within a short slice of whatever holds
+/// its core, at the share it has: for the window's thread, whose frames are due at fixed times. Beside
+/// a busy program of the same share a waking thread otherwise waits out the other's slice, several
+/// milliseconds, and a frame shows late. Gives whether the system took the request; where it refuses
+/// (a system without per-thread slices), the thread is as before.
+bool askForPromptWakes();
+
+/// The slice the system gives the calling thread's turns, and its policy and niceness: zero slice where
+/// the system does not tell it.
+struct ThreadScheduling {
+  std::uint32_t policy = 0;
+  int nice = 0;
+  std::uint64_t sliceNanoseconds = 0;
+};
+ThreadScheduling schedulingOfThisThread();
+
 /// How many times the calling thread has given the processor back at the end of a short turn.
 std::uint64_t turnsGivenBack();
 

@@ -43,6 +43,28 @@ TEST(ThreadPriorityTest, OnlyTheCallingThreadTakesItsShare) {
   }
 }
 
+// The window's thread asks to be woken promptly: a short slice, at the same policy and niceness, so
+// its share of the processor is what it was. Only the calling thread asks; where the system refuses,
+// the thread is as it was.
+TEST(ThreadPriorityTest, PromptWakesAskAShortSliceAndKeepTheShare) {
+  const ThreadScheduling here = schedulingOfThisThread();
+  ThreadScheduling before;
+  ThreadScheduling after;
+  bool taken = false;
+  std::thread([&] {
+    before = schedulingOfThisThread();
+    taken = askForPromptWakes();
+    after = schedulingOfThisThread();
+  }).join();
+  EXPECT_EQ(after.policy, before.policy);
+  EXPECT_EQ(after.nice, before.nice);
+  if (taken)
+    EXPECT_EQ(after.sliceNanoseconds, 500'000U);
+  else
+    EXPECT_EQ(after.sliceNanoseconds, before.sliceNanoseconds);
+  EXPECT_EQ(schedulingOfThisThread().sliceNanoseconds, here.sliceNanoseconds);
+}
+
 // A thread of short turns gives the processor back once a turn is over, unless the program waits for
 // it: then giving it back would hand it to whatever else is ready on its core while the program waits.
 TEST(ThreadPriorityTest, ShortTurnsKeepTheProcessorWhileTheProgramWaitsForThem) {

@@ -20,6 +20,7 @@
 #include "platform/foundation/log.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/foundation/random_source.h"
+#include "platform/foundation/thread_priority.h"
 #include "platform/services/launch_failure.h"
 #include "platform/services/main_queue.h"
 #include "platform/services/open_url_dispatcher.h"
@@ -175,6 +176,8 @@ Application::Application(ApplicationDelegate& delegate)
     : delegate_(delegate), self_(std::make_shared<Application*>(this)) {
   foundation::check(!gShared, "one application object per process");
   gShared = this;
+  // The window's thread draws frames due at fixed times; beside a busy program it would wake late.
+  (void)foundation::askForPromptWakes();
   followDesktop();
 }
 

@@ -10,11 +10,13 @@
 #include "app/storyboard/main_storyboard.h"
 #include "app/universal/settings/settings_key.h"
 #include "pages/vlo_pages.h"
+#include "platform/ui/key_focus.h"
 #include "platform/ui/navigation_bar.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/state_restoration.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
+#include "platform/ui/table_view.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/text_field.h"
@@ -25,6 +27,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -199,6 +202,55 @@ TEST_F(CompendiumRelaunchTest, ACreatorKeptOverTheCompendiumLeftByExitShowsTheWh
   settle();
   EXPECT_EQ(list->tableView->numberOfRowsInSection(0), counted[kRaceFolder]);
   EXPECT_FALSE(shows("Cliff Strider")) << "the race left by \"Exit\" was stored";
+}
+
+// A creator opened from the compendium by the keys alone ("+" by Space, "🐺 Race" from the create
+// menu's list by Return) and left by Escape and "Exit" gives the focus back to "+", its ring shown,
+// and Tab goes on from there.
+TEST_F(CompendiumRelaunchTest, ACreatorOpenedAndLeftByTheKeysGivesTheFocusBackToPlus) {
+  using platform::ui::KeyFocus;
+  CustomCreatorTableVC* list = openCompendiumFolders();
+  ASSERT_NE(list, nullptr) << "the main menu opened no compendium";
+  platform::ui::View* plus = home_->navigationBar().viewForItem(*list->addButton);
+  ASSERT_NE(plus, nullptr);
+  const auto tabTo = [this](const std::function<bool(platform::ui::View*)>& reached) {
+    for (int tab = 0; tab < 30 && !reached(KeyFocus::focused()); ++tab)
+      key(Qt::Key_Tab);
+    ASSERT_TRUE(reached(KeyFocus::focused()));
+  };
+  tabTo([plus](platform::ui::View* view) { return view == plus; });
+  key(Qt::Key_Space);
+  settle();
+  ASSERT_TRUE(shows("Create New"));
+  tabTo([](platform::ui::View* view) { return dynamic_cast<platform::ui::TableView*>(view) != nullptr; });
+  auto* rows = dynamic_cast<platform::ui::TableView*>(KeyFocus::focused());
+  for (int down = 0; down < 30; ++down) {
+    key(Qt::Key_Down);
+    platform::ui::View* cell = rows->cellForRow(*KeyFocus::focusedRow());
+    if (cell != nullptr && platform::ui::input::findVisibleViewWithText(*cell, "🐺 Race") != nullptr) break;
+  }
+  key(Qt::Key_Return);
+  settle(2);
+  CustomRaceCreationVC* creator = raceCreator();
+  ASSERT_NE(creator, nullptr) << "the create menu opened no race creator";
+  ASSERT_NE(KeyFocus::focused(), nullptr);
+  EXPECT_TRUE(KeyFocus::focused()->isDescendantOf(home_->presentedViewController()->view()))
+      << "the creator took no focus";
+
+  key(Qt::Key_Escape);
+  settle();
+  ASSERT_TRUE(shows("Exiting"));
+  platform::ui::View* exit = find("Exit");
+  tabTo([exit](platform::ui::View* view) { return view == exit; });
+  key(Qt::Key_Space);
+  settle(2);
+  ASSERT_EQ(raceCreator(), nullptr) << "the creator stays open after \"Exit\"";
+  EXPECT_EQ(KeyFocus::focused(), plus) << "the focus is not back on \"+\"";
+  EXPECT_TRUE(KeyFocus::showsRing());
+  key(Qt::Key_Tab);
+  EXPECT_NE(KeyFocus::focused(), nullptr);
+  EXPECT_NE(KeyFocus::focused(), plus) << "Tab did not go on from \"+\"";
+  EXPECT_TRUE(KeyFocus::showsRing());
 }
 
 } // namespace

@@ -7,10 +7,10 @@
 // slider and a page control; Page Up, Page Down, Home and End scroll a list; Ctrl+F edits the
 // screen's search field. A ring in the control's tint marks the focus once a key moved it, until
 // the pointer presses. A modal that a key opens takes the focus to its first stop and, once it
-// leaves, gives it back to the control that opened it. A screen pushed while the ring shows takes
-// the focus to its first control, and the screen it was pushed from, shown again, gives it back to
-// the row or button that had it. Keys go to a text input first while one edits: Return and Tab keep
-// their meaning there.
+// leaves, gives it back to the control that opened it. A screen pushed (or presented full screen)
+// while the ring shows takes the focus to its first control, and the screen it was pushed from (or
+// presented over), shown again, gives it back to the row or button that had it. Keys go to a text
+// input first while one edits: Return and Tab keep their meaning there.
 
 #include <optional>
 
@@ -31,8 +31,9 @@ public:
   static bool showsRing();
   /// Puts the focus on `stop`, its ring around it.
   static void focus(View& stop);
-  /// Told by a navigation once it has shown `shown` in place of `gone` (either may be null):
-  /// `forward` when `shown` was pushed over `gone`, else `gone` was popped.
+  /// Told by a navigation or a full-screen presentation once it has shown `shown` in place of `gone`
+  /// (either may be null): `forward` when `shown` was pushed (presented) over `gone`, else `gone`
+  /// was popped (dismissed).
   static void screenShown(View* gone, View* shown, bool forward);
 };
 

@@ -204,53 +204,68 @@ TEST_F(CompendiumRelaunchTest, ACreatorKeptOverTheCompendiumLeftByExitShowsTheWh
   EXPECT_FALSE(shows("Cliff Strider")) << "the race left by \"Exit\" was stored";
 }
 
-// A creator opened from the compendium by the keys alone ("+" by Space, "🐺 Race" from the create
-// menu's list by Return) and left by Escape and "Exit" gives the focus back to "+", its ring shown,
-// and Tab goes on from there.
+// A creator opened from the compendium by the keys alone ("+" by Space, its row of the create
+// menu's list by Return) and left by Escape and "Exit" or "Save" of the question that follows gives
+// the focus back to "+", its ring shown, and Tab goes on from there.
 TEST_F(CompendiumRelaunchTest, ACreatorOpenedAndLeftByTheKeysGivesTheFocusBackToPlus) {
   using platform::ui::KeyFocus;
+  struct Case {
+    std::string row;
+    std::string leaveBy;
+  };
+  const std::vector<Case> cases{{"🐺 Race", "Exit"}, {"🗣 Language", "Save"}};
   CustomCreatorTableVC* list = openCompendiumFolders();
   ASSERT_NE(list, nullptr) << "the main menu opened no compendium";
-  platform::ui::View* plus = home_->navigationBar().viewForItem(*list->addButton);
-  ASSERT_NE(plus, nullptr);
   const auto tabTo = [this](const std::function<bool(platform::ui::View*)>& reached) {
     for (int tab = 0; tab < 30 && !reached(KeyFocus::focused()); ++tab)
       key(Qt::Key_Tab);
     ASSERT_TRUE(reached(KeyFocus::focused()));
   };
-  tabTo([plus](platform::ui::View* view) { return view == plus; });
-  key(Qt::Key_Space);
-  settle();
-  ASSERT_TRUE(shows("Create New"));
-  tabTo([](platform::ui::View* view) { return dynamic_cast<platform::ui::TableView*>(view) != nullptr; });
-  auto* rows = dynamic_cast<platform::ui::TableView*>(KeyFocus::focused());
-  for (int down = 0; down < 30; ++down) {
-    key(Qt::Key_Down);
-    platform::ui::View* cell = rows->cellForRow(*KeyFocus::focusedRow());
-    if (cell != nullptr && platform::ui::input::findVisibleViewWithText(*cell, "🐺 Race") != nullptr) break;
-  }
-  key(Qt::Key_Return);
-  settle(2);
-  CustomRaceCreationVC* creator = raceCreator();
-  ASSERT_NE(creator, nullptr) << "the create menu opened no race creator";
-  ASSERT_NE(KeyFocus::focused(), nullptr);
-  EXPECT_TRUE(KeyFocus::focused()->isDescendantOf(home_->presentedViewController()->view()))
-      << "the creator took no focus";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row + " left by " + c.leaveBy);
+    platform::ui::View* plus = home_->navigationBar().viewForItem(*list->addButton);
+    ASSERT_NE(plus, nullptr);
+    tabTo([plus](platform::ui::View* view) { return view == plus; });
+    key(Qt::Key_Space);
+    settle();
+    ASSERT_TRUE(shows("Create New"));
+    tabTo([](platform::ui::View* view) { return dynamic_cast<platform::ui::TableView*>(view) != nullptr; });
+    auto* rows = dynamic_cast<platform::ui::TableView*>(KeyFocus::focused());
+    for (int down = 0; down < 30; ++down) {
+      key(Qt::Key_Down);
+      platform::ui::View* cell = rows->cellForRow(*KeyFocus::focusedRow());
+      if (cell != nullptr && platform::ui::input::findVisibleViewWithText(*cell, c.row) != nullptr) break;
+    }
+    key(Qt::Key_Return);
+    settle(2);
+    platform::ui::ViewController* creator = home_->presentedViewController();
+    ASSERT_NE(creator, nullptr) << "the create menu opened no creator";
+    ASSERT_NE(KeyFocus::focused(), nullptr);
+    EXPECT_TRUE(KeyFocus::focused()->isDescendantOf(creator->view())) << "the creator took no focus";
+    type("Keyed " + c.leaveBy + "\n", 0.1);
+    settle();
 
-  key(Qt::Key_Escape);
-  settle();
-  ASSERT_TRUE(shows("Exiting"));
-  platform::ui::View* exit = find("Exit");
-  tabTo([exit](platform::ui::View* view) { return view == exit; });
-  key(Qt::Key_Space);
-  settle(2);
-  ASSERT_EQ(raceCreator(), nullptr) << "the creator stays open after \"Exit\"";
-  EXPECT_EQ(KeyFocus::focused(), plus) << "the focus is not back on \"+\"";
-  EXPECT_TRUE(KeyFocus::showsRing());
-  key(Qt::Key_Tab);
-  EXPECT_NE(KeyFocus::focused(), nullptr);
-  EXPECT_NE(KeyFocus::focused(), plus) << "Tab did not go on from \"+\"";
-  EXPECT_TRUE(KeyFocus::showsRing());
+    key(Qt::Key_Escape);
+    settle();
+    ASSERT_TRUE(shows("Exiting"));
+    // The question's own button: the creator under it may show one of the same name.
+    platform::ui::View* leave = nullptr;
+    for (platform::ui::View* around = find("Exiting"); around != nullptr && leave == nullptr;
+         around = around->superview())
+      leave = platform::ui::input::findVisibleViewWithText(*around, c.leaveBy);
+    tabTo([leave](platform::ui::View* view) { return view == leave; });
+    key(Qt::Key_Space);
+    settle(2);
+    ASSERT_EQ(home_->presentedViewController(), nullptr) << "the creator stays open";
+    EXPECT_EQ(KeyFocus::focused(), home_->navigationBar().viewForItem(*list->addButton))
+        << "the focus is not back on \"+\"";
+    EXPECT_TRUE(KeyFocus::showsRing());
+    key(Qt::Key_Tab);
+    EXPECT_NE(KeyFocus::focused(), nullptr);
+    EXPECT_NE(KeyFocus::focused(), home_->navigationBar().viewForItem(*list->addButton))
+        << "Tab did not go on from \"+\"";
+    EXPECT_TRUE(KeyFocus::showsRing());
+  }
 }
 
 } // namespace

@@ -10,11 +10,13 @@
 #include "app/storyboard/main_storyboard.h"
 #include "app/universal/settings/settings_key.h"
 #include "pages/vlo_pages.h"
+#include "platform/ui/key_focus.h"
 #include "platform/ui/navigation_bar.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/state_restoration.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
+#include "platform/ui/table_view.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/text_field.h"
@@ -25,6 +27,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -199,6 +202,70 @@ TEST_F(CompendiumRelaunchTest, ACreatorKeptOverTheCompendiumLeftByExitShowsTheWh
   settle();
   EXPECT_EQ(list->tableView->numberOfRowsInSection(0), counted[kRaceFolder]);
   EXPECT_FALSE(shows("Cliff Strider")) << "the race left by \"Exit\" was stored";
+}
+
+// A creator opened from the compendium by the keys alone ("+" by Space, its row of the create
+// menu's list by Return) and left by Escape and "Exit" or "Save" of the question that follows gives
+// the focus back to "+", its ring shown, and Tab goes on from there.
+TEST_F(CompendiumRelaunchTest, ACreatorOpenedAndLeftByTheKeysGivesTheFocusBackToPlus) {
+  using platform::ui::KeyFocus;
+  struct Case {
+    std::string row;
+    std::string leaveBy;
+  };
+  const std::vector<Case> cases{{"🐺 Race", "Exit"}, {"🗣 Language", "Save"}};
+  CustomCreatorTableVC* list = openCompendiumFolders();
+  ASSERT_NE(list, nullptr) << "the main menu opened no compendium";
+  const auto tabTo = [this](const std::function<bool(platform::ui::View*)>& reached) {
+    for (int tab = 0; tab < 30 && !reached(KeyFocus::focused()); ++tab)
+      key(Qt::Key_Tab);
+    ASSERT_TRUE(reached(KeyFocus::focused()));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row + " left by " + c.leaveBy);
+    platform::ui::View* plus = home_->navigationBar().viewForItem(*list->addButton);
+    ASSERT_NE(plus, nullptr);
+    tabTo([plus](platform::ui::View* view) { return view == plus; });
+    key(Qt::Key_Space);
+    settle();
+    ASSERT_TRUE(shows("Create New"));
+    tabTo([](platform::ui::View* view) { return dynamic_cast<platform::ui::TableView*>(view) != nullptr; });
+    auto* rows = dynamic_cast<platform::ui::TableView*>(KeyFocus::focused());
+    for (int down = 0; down < 30; ++down) {
+      key(Qt::Key_Down);
+      platform::ui::View* cell = rows->cellForRow(*KeyFocus::focusedRow());
+      if (cell != nullptr && platform::ui::input::findVisibleViewWithText(*cell, c.row) != nullptr) break;
+    }
+    key(Qt::Key_Return);
+    settle(2);
+    platform::ui::ViewController* creator = home_->presentedViewController();
+    ASSERT_NE(creator, nullptr) << "the create menu opened no creator";
+    ASSERT_NE(KeyFocus::focused(), nullptr);
+    EXPECT_TRUE(KeyFocus::focused()->isDescendantOf(creator->view())) << "the creator took no focus";
+    type("Keyed " + c.leaveBy + "\n", 0.1);
+    settle();
+
+    key(Qt::Key_Escape);
+    settle();
+    ASSERT_TRUE(shows("Exiting"));
+    // The question's own button: the creator under it may show one of the same name.
+    platform::ui::View* leave = nullptr;
+    for (platform::ui::View* around = find("Exiting"); around != nullptr && leave == nullptr;
+         around = around->superview())
+      leave = platform::ui::input::findVisibleViewWithText(*around, c.leaveBy);
+    tabTo([leave](platform::ui::View* view) { return view == leave; });
+    key(Qt::Key_Space);
+    settle(2);
+    ASSERT_EQ(home_->presentedViewController(), nullptr) << "the creator stays open";
+    EXPECT_EQ(KeyFocus::focused(), home_->navigationBar().viewForItem(*list->addButton))
+        << "the focus is not back on \"+\"";
+    EXPECT_TRUE(KeyFocus::showsRing());
+    key(Qt::Key_Tab);
+    EXPECT_NE(KeyFocus::focused(), nullptr);
+    EXPECT_NE(KeyFocus::focused(), home_->navigationBar().viewForItem(*list->addButton))
+        << "Tab did not go on from \"+\"";
+    EXPECT_TRUE(KeyFocus::showsRing());
+  }
 }
 
 } // namespace

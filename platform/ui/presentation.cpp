@@ -5,6 +5,7 @@
 #include "platform/foundation/log.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/device.h"
+#include "platform/ui/key_focus.h"
 #include "platform/ui/navigation_bar.h"
 #include "platform/ui/pan_gesture_recognizer.h"
 #include "platform/ui/tap_gesture_recognizer.h"
@@ -141,6 +142,8 @@ void PresentationController::finishPresenting(bool animated, const Completion& c
   attachDismissGestures();
   presented_->endAppearanceTransition();
   if (fullScreen_) presenter_->endAppearanceTransition();
+  // A full-screen controller is a screen shown over its presenter, as a push shows one.
+  if (fullScreen_) KeyFocus::screenShown(presenter_->viewIfLoaded(), presented_->viewIfLoaded(), true);
   if (completion) completion();
 }
 
@@ -226,6 +229,7 @@ void PresentationController::finishDismissing(bool animated, const Completion& c
   presented->endAppearanceTransition();
   if (fullScreen_) presenter->endAppearanceTransition();
   presented->presenting_ = nullptr;
+  if (fullScreen_) KeyFocus::screenShown(presented->viewIfLoaded(), presenter->viewIfLoaded(), false);
   // The presenter lets go of this presentation before the completion, which may present again.
   const std::unique_ptr<PresentationController> self = std::move(presenter->presentation_);
   if (completion) completion();

@@ -737,6 +737,7 @@ std::uint64_t tagKindFetches() {
 // A class shared with the spells of its own list, which name it, shared again (the class already
 // stored): its save writes them a few a turn, so that the window answers meanwhile, and reads the
 // stored tags once for the batch, not once a spell; the store holds what it held after the first.
+// Each reading of the clock that sizes the turns passes a turn's share: a record takes a turn.
 TEST_F(ImportMenuTest, AClassSharedAgainWithItsSpellsWritesThemAFewATurnAndReadsTheTagsOnce) {
   std::vector<std::uint64_t> fetches;
   for (const int count : {12, 36}) {
@@ -749,6 +750,7 @@ TEST_F(ImportMenuTest, AClassSharedAgainWithItsSpellsWritesThemAFewATurnAndReads
     std::size_t most = 0;
     {
       const LinesInATurn written("Spell : updated ");
+      const platform::services::SteppingClock clock(platform::services::BesideTurn::kShareSeconds);
       importAll(shared);
       most = written.most();
     }

@@ -2301,6 +2301,38 @@ TEST_F(ImportMenuTest, APreviewMadeOnItsThreadIsDroppedWithItsMenu) {
   EXPECT_TRUE(shows("Import Summary"));
 }
 
+// A batch's preview is made from the end of its reading, during the loader's moment before its tree
+// shows, rather than after that moment: its thread runs with no time passed, and the tree shows once
+// the moment has passed.
+TEST_F(ImportMenuTest, APreviewIsMadeDuringTheLoadersMomentAndShownAfterIt) {
+  using platform::services::MainQueue;
+  using platform::services::WorkOffThread;
+  const fs::path hoard = largeBatchFile("Frost", 200);
+  {
+    WorkOffThread::HeldStarts held;
+    dialogs_->filesAnswer = {hoard};
+    menu_ = std::make_shared<QuorinImportMenuVC>();
+    menu_->receive({{}, [this] { ++finished_; }});
+    present(menu_); // the dialog answers, and the file is read on its thread
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (menu_->isReadingFiles() && std::chrono::steady_clock::now() < deadline) {
+      runUntilIdle();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_FALSE(menu_->isReadingFiles());
+    const double read = MainQueue::main().now();
+    runUntilIdle();
+    EXPECT_EQ(MainQueue::main().now(), read) << "time passed";
+    EXPECT_EQ(WorkOffThread::HeldStarts::waiting(), 1U) << "the preview waited for the loader's moment";
+    held.release();
+    runUntilIdle();
+    EXPECT_TRUE(shows("Loading..."));
+    EXPECT_FALSE(shows("Import Summary")) << "the tree showed before the loader's moment passed";
+  }
+  settle();
+  EXPECT_TRUE(shows("Import Summary"));
+}
+
 // Import All's progress is told after every record written: the alert shows the first at once and
 // the rest at most four times a second of the clock, the last told winning. Each text shown draws
 // the alert again, and a large batch's records come by the thousand a second: drawing them took the

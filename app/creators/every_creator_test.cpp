@@ -24,6 +24,7 @@
 #include "pages/vlo_page_control.h"
 #include "pages/vlo_wrapping_list_pane.h"
 #include "platform/foundation/log.h"
+#include "platform/services/beside_turns.h"
 #include "platform/services/main_queue.h"
 #include "platform/store/testing/fault_vfs.h"
 #include "platform/ui/key_focus.h"
@@ -553,6 +554,8 @@ TEST_F(SpellCreatorDuringAnImport,
     std::optional<ImportResult> result;
     {
       const platform::foundation::LogCapture console;
+      // Each reading of the clock that sizes the import's turns passes a turn's share: a spell a turn.
+      const platform::services::SteppingClock clock(platform::services::BesideTurn::kShareSeconds);
       runBatchImport(tideSpells(60, "From the file."), {}, [&result](ImportResult given) { result = given; });
       const auto spellsWritten = [&console] {
         return std::ranges::count_if(console.lines(),

@@ -324,25 +324,26 @@ void QuorinImportMenuVC::importBatch(std::shared_ptr<const DnDImportBatch> batch
                                      std::vector<std::string> files) {
   performMenuAction(ImportMenuAction::showLoader);
   const ImportRun importRun = run(std::move(files));
-  platform::services::MainQueue::main().asyncAfter(
-      kPreviewDelay, [this, batch = std::move(batch), importRun] {
+  // One preview at a time: the one before shows nothing. This one is made at once and shown once the
+  // loader's moment has passed, so that the moment is no wait on a large batch's preview.
+  if (preview_) preview_->stop();
+  preview_ = getImportObjectsFrom(
+      std::move(batch),
+      [importRun](ImportPreview preview) {
         if (importRun.isGone()) return;
-        // One preview at a time: the one before shows nothing.
-        if (preview_) preview_->stop();
-        preview_ = getImportObjectsFrom(batch, [importRun](ImportPreview preview) {
-          showImportTreeIfAny(preview.groups, importRun);
-          if (preview.leftOut.empty()) return;
-          std::string lines;
-          for (const LeftOutRecord& record : preview.leftOut)
-            lines += (lines.empty() ? "" : "\r\n") + leftOutText(record);
-          // After the root list is built, so that it lies over it.
-          velmora::later([lines, importRun] {
-            auto alert = QuorinAlert::message("Left Out", lines);
-            alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
-            QuorinAlert::present(std::move(alert), importRun.screen());
-          });
+        showImportTreeIfAny(preview.groups, importRun);
+        if (preview.leftOut.empty()) return;
+        std::string lines;
+        for (const LeftOutRecord& record : preview.leftOut)
+          lines += (lines.empty() ? "" : "\r\n") + leftOutText(record);
+        // After the root list is built, so that it lies over it.
+        velmora::later([lines, importRun] {
+          auto alert = QuorinAlert::message("Left Out", lines);
+          alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+          QuorinAlert::present(std::move(alert), importRun.screen());
         });
-      });
+      },
+      kPreviewDelay);
 }
 
 std::int64_t QuorinImportMenuVC::numberOfSections(platform::ui::TableView&) {

@@ -765,6 +765,7 @@ std::uint64_t tagKindFetches() {
 // A class shared with the spells of its own list, which name it, shared again (the class already
 // stored): its save writes them a few a turn, so that the window answers meanwhile, and reads the
 // stored tags once for the batch, not once a spell; the store holds what it held after the first.
+// Each reading of the clock that sizes the turns passes a turn's share: a record takes a turn.
 TEST_F(ImportMenuTest, AClassSharedAgainWithItsSpellsWritesThemAFewATurnAndReadsTheTagsOnce) {
   std::vector<std::uint64_t> fetches;
   for (const int count : {12, 36}) {
@@ -777,6 +778,7 @@ TEST_F(ImportMenuTest, AClassSharedAgainWithItsSpellsWritesThemAFewATurnAndReads
     std::size_t most = 0;
     {
       const LinesInATurn written("Spell : updated ");
+      const platform::services::SteppingClock clock(platform::services::BesideTurn::kShareSeconds);
       importAll(shared);
       most = written.most();
     }
@@ -2324,6 +2326,38 @@ TEST_F(ImportMenuTest, APreviewMadeOnItsThreadIsDroppedWithItsMenu) {
   openMenu({hoard});
   waitForReading();
   settle(2);
+  EXPECT_TRUE(shows("Import Summary"));
+}
+
+// A batch's preview is made from the end of its reading, during the loader's moment before its tree
+// shows, rather than after that moment: its thread runs with no time passed, and the tree shows once
+// the moment has passed.
+TEST_F(ImportMenuTest, APreviewIsMadeDuringTheLoadersMomentAndShownAfterIt) {
+  using platform::services::MainQueue;
+  using platform::services::WorkOffThread;
+  const fs::path hoard = largeBatchFile("Frost", 200);
+  {
+    WorkOffThread::HeldStarts held;
+    dialogs_->filesAnswer = {hoard};
+    menu_ = std::make_shared<QuorinImportMenuVC>();
+    menu_->receive({{}, [this] { ++finished_; }});
+    present(menu_); // the dialog answers, and the file is read on its thread
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (menu_->isReadingFiles() && std::chrono::steady_clock::now() < deadline) {
+      runUntilIdle();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_FALSE(menu_->isReadingFiles());
+    const double read = MainQueue::main().now();
+    runUntilIdle();
+    EXPECT_EQ(MainQueue::main().now(), read) << "time passed";
+    EXPECT_EQ(WorkOffThread::HeldStarts::waiting(), 1U) << "the preview waited for the loader's moment";
+    held.release();
+    runUntilIdle();
+    EXPECT_TRUE(shows("Loading..."));
+    EXPECT_FALSE(shows("Import Summary")) << "the tree showed before the loader's moment passed";
+  }
+  settle();
   EXPECT_TRUE(shows("Import Summary"));
 }
 

@@ -24,6 +24,7 @@
 #include "app/storyboard/main_storyboard.h"
 #include "app/universal/settings/settings_key.h"
 #include "platform/foundation/log.h"
+#include "platform/services/beside_turns.h"
 #include "platform/services/open_url_dispatcher.h"
 #include "platform/services/testing/turn_watch.h"
 #include "platform/services/work_off_thread.h"
@@ -342,8 +343,12 @@ TEST_F(WhileAnImportRuns, AFileHandedOverWaitsForTheImportWhoseProgressAndResult
   });
   tapInProgram("Import All");
   settle();
-  tapYes();
-  settle(5);
+  {
+    // Each reading of the clock that sizes the import's turns passes a turn's share: a spell a turn.
+    const platform::services::SteppingClock clock(platform::services::BesideTurn::kShareSeconds);
+    tapYes();
+    settle(5);
+  }
   platform::services::testing::setTurnWatch({});
   ASSERT_TRUE(handed);
   EXPECT_TRUE(progressStayed) << "the import's progress was closed";

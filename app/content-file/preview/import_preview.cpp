@@ -2,6 +2,7 @@
 
 #include "app/content-file/import/batch/batch_lists.h"
 #include "platform/foundation/log.h"
+#include "platform/services/main_queue.h"
 #include "platform/services/work_in_parts.h"
 #include "platform/services/work_off_thread.h"
 
@@ -297,24 +298,35 @@ void ImportPreviewWork::stop() {
 }
 
 struct ImportPreviewRun {
-  /// Once everything existing is gathered: the rest on its thread.
-  static void startThread(ImportPreviewWork& work, PreviewData data,
+  /// Once everything existing is gathered: the rest on its thread, given at `due` or after it.
+  static void startThread(const std::shared_ptr<ImportPreviewWork>& work, PreviewData data, double due,
                           std::function<void(ImportPreview)> completion) {
-    work.thread_ = platform::services::WorkOffThread::start<PreviewData>(
+    work->thread_ = platform::services::WorkOffThread::start<PreviewData>(
         std::move(data), [](PreviewData& own) { return makePreview(*own.batch, own.existing, own.preview); },
-        [completion = std::move(completion)](PreviewData own) { completion(std::move(own.preview)); });
+        [held = std::weak_ptr(work), due, completion = std::move(completion)](PreviewData own) {
+          platform::services::MainQueue& queue = platform::services::MainQueue::main();
+          if (queue.now() >= due) return completion(std::move(own.preview));
+          queue.asyncAfter(
+              due - queue.now(),
+              [held, completion, preview = std::make_shared<ImportPreview>(std::move(own.preview))] {
+                if (const auto work = held.lock(); work && !work->isStopped())
+                  completion(std::move(*preview));
+              });
+        });
   }
 };
 
 std::shared_ptr<ImportPreviewWork> getImportObjectsFrom(std::shared_ptr<const DnDImportBatch> batch,
-                                                        std::function<void(ImportPreview)> completion) {
+                                                        std::function<void(ImportPreview)> completion,
+                                                        double shownAfter) {
   auto work = std::make_shared<ImportPreviewWork>();
   auto data = std::make_shared<PreviewData>(PreviewData{std::move(batch), {}, {}});
+  const double due = platform::services::MainQueue::main().now() + shownAfter;
   Steps gathering = gatherExistingNames(data->existing);
   platform::services::runInParts(
-      std::move(gathering), [work, data, completion = std::move(completion)]() mutable {
+      std::move(gathering), [work, data, due, completion = std::move(completion)]() mutable {
         if (work->isStopped()) return;
-        ImportPreviewRun::startThread(*work, std::move(*data), std::move(completion));
+        ImportPreviewRun::startThread(work, std::move(*data), due, std::move(completion));
       });
   return work;
 }

@@ -43,9 +43,11 @@ private:
 /// gathered on the main queue in parts (platform/services/work_in_parts.h); the rest (cleaning,
 /// flattening, classifying, the tree) touches neither the store nor any screen and runs on a thread
 /// of its own (platform/services/work_off_thread.h), so that the window answers while a large batch
-/// is previewed. Reads the store, never writes it.
+/// is previewed. Reads the store, never writes it. The completion comes no sooner than
+/// `shownAfter` seconds of the main queue's clock from now: work done meanwhile is not waited for.
 std::shared_ptr<ImportPreviewWork> getImportObjectsFrom(std::shared_ptr<const DnDImportBatch> batch,
-                                                        std::function<void(ImportPreview)> completion);
+                                                        std::function<void(ImportPreview)> completion,
+                                                        double shownAfter = 0);
 
 /// The tree of the cleaned batch into `groups`, each record's state looked up by kind and name in
 /// the classification; the records are moved out of both batches. A record a step.

@@ -13,6 +13,7 @@
 #include "app/universal/features/testing/feature_cache_fixture.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "platform/foundation/log.h"
+#include "platform/services/beside_turns.h"
 #include "platform/services/main_queue.h"
 #include "platform/store/testing/fault_vfs.h"
 
@@ -423,6 +424,61 @@ TEST(BatchSaveChain, AFeatureInsideItsCarrierStoresTheGroupItsSelectionCarries) 
     EXPECT_EQ(storedGroupNames(), Names{"Boon Choices"});
     EXPECT_EQ(exportedCarriedContent("Boon Giver"), Names{"Boon Choices"});
   }
+}
+
+/// What a batch's import gave, with the turns of the main queue it took.
+struct TurnedImport {
+  ChainOutcome outcome;
+  int turns = 0;
+};
+
+TurnedImport importTurnByTurn(const DnDImportBatch& batch) {
+  FreshImportStore fresh;
+  TurnedImport turned;
+  runBatchImport(
+      batch, [&turned](const std::string& line) { turned.outcome.lines.push_back(line); },
+      [&turned](ImportResult result) { turned.outcome.result = std::move(result); });
+  platform::services::MainQueue& queue = platform::services::MainQueue::main();
+  for (; turned.turns < 10000 && !turned.outcome.result; ++turned.turns)
+    queue.runDueTasks();
+  EXPECT_EQ(storedCount<CustomPSpell>(), 60u);
+  EXPECT_EQ(storedCount<CustomPWeapon>(), 60u);
+  return turned;
+}
+
+// A batch's records follow one another in a turn while the turn's share lasts, rather than taking
+// two turns each, and give the same lines and result as a record a turn: each reading of the clock
+// that sizes the turns passes a quarter of a share, or a whole one.
+TEST(BatchSaveChain, RecordsFollowOneAnotherInATurnWhileItsShareLastsWithTheSameResult) {
+  constexpr int kEach = 60;
+  DnDImportBatch batch;
+  for (int index = 0; index < kEach; ++index) {
+    batch.spells.push_back(namedRecord<DnDImportCustomSpell>("Spark " + std::to_string(index)));
+    batch.weapons.push_back(weaponRecord("Ash Axe " + std::to_string(index)));
+  }
+  for (int index = 0; index < kEach / 2; ++index) // half the sparks again: updates
+    batch.spells.push_back(namedRecord<DnDImportCustomSpell>("Spark " + std::to_string(index)));
+  TurnedImport shared;
+  {
+    const platform::services::SteppingClock clock(platform::services::BesideTurn::kShareSeconds / 4);
+    shared = importTurnByTurn(batch);
+  }
+  TurnedImport alone;
+  {
+    const platform::services::SteppingClock clock(platform::services::BesideTurn::kShareSeconds);
+    alone = importTurnByTurn(batch);
+  }
+  const int records = static_cast<int>(batch.totalCount());
+  EXPECT_LT(shared.turns, records / 2) << "records took a turn each";
+  EXPECT_GE(alone.turns, records) << "a record a turn ran several";
+  ASSERT_TRUE(shared.outcome.result && alone.outcome.result);
+  EXPECT_TRUE(shared.outcome.result->success);
+  EXPECT_EQ(shared.outcome.lines, alone.outcome.lines);
+  EXPECT_EQ(shared.outcome.result->errorDescription, alone.outcome.result->errorDescription);
+  EXPECT_EQ(
+      std::ranges::count_if(shared.outcome.lines,
+                            [](const std::string& line) { return line.starts_with("Spell : updated"); }),
+      kEach / 2);
 }
 
 // The batch's end takes turns of its own (its save, its summary, its result):

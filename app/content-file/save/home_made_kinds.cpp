@@ -398,17 +398,16 @@ void saveFeatures(std::vector<DnDImportCustomFeature> records, ImportProgress pr
       list->size(), kind->kindWord, kind->pluralKind,
       [list](std::size_t index) { return (*list)[index].name; },
       [kind, list](std::size_t index, ImportCompletion done) {
-        resolveCarriedGroups(
-            (*list)[index], [kind, record = (*list)[index], done](CarriedGroupResolutions groups) {
-              auto withGroups = std::make_shared<HomeMadeKind<DnDImportCustomFeature, CustomPFeature>>(*kind);
-              withGroups->write = [groups = std::move(groups)](const DnDImportCustomFeature& feature,
-                                                               CustomPFeature* previous) {
-                return writeFeatureWithCarried(feature, previous, groups);
-              };
-              importHomeMade(
-                  std::shared_ptr<const HomeMadeKind<DnDImportCustomFeature, CustomPFeature>>(withGroups),
-                  record, done);
-            });
+        resolveCarriedGroups((*list)[index], [kind, list, index, done](CarriedGroupResolutions groups) {
+          auto withGroups = std::make_shared<HomeMadeKind<DnDImportCustomFeature, CustomPFeature>>(*kind);
+          withGroups->write = [groups = std::move(groups)](const DnDImportCustomFeature& feature,
+                                                           CustomPFeature* previous) {
+            return writeFeatureWithCarried(feature, previous, groups);
+          };
+          importHomeMade(
+              std::shared_ptr<const HomeMadeKind<DnDImportCustomFeature, CustomPFeature>>(withGroups),
+              std::shared_ptr<const DnDImportCustomFeature>(list, &(*list)[index]), done);
+        });
       },
       std::move(progress), std::move(completion));
 }

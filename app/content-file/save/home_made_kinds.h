@@ -131,7 +131,7 @@ void saveCarriers(
       list->size(), kind.kindWord, kind.pluralKind,
       [shared, list](std::size_t index) { return shared->name((*list)[index]); },
       [shared, list, groupsOf](std::size_t index, ImportCompletion done) {
-        resolveSelectionGroups(groupsOf((*list)[index]), [shared, record = (*list)[index],
+        resolveSelectionGroups(groupsOf((*list)[index]), [shared, list, index,
                                                           done](CarriedGroupResolutions resolved) {
           auto groups = std::make_shared<const CarriedGroupResolutions>(std::move(resolved));
           auto withGroups = std::make_shared<HomeMadeKind<Record, Entity>>(*shared);
@@ -146,7 +146,8 @@ void saveCarriers(
               return std::make_unique<PartsWithCarriedGroups<Entity>>(inParts(std::move(carrier), previous),
                                                                       groups);
             };
-          importHomeMade(std::shared_ptr<const HomeMadeKind<Record, Entity>>(withGroups), record, done);
+          importHomeMade(std::shared_ptr<const HomeMadeKind<Record, Entity>>(withGroups),
+                         std::shared_ptr<const Record>(list, &(*list)[index]), done);
         });
       },
       std::move(progress), std::move(completion));

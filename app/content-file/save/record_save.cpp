@@ -6,6 +6,7 @@
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
+#include "platform/services/beside_turns.h"
 
 #include <algorithm>
 #include <any>
@@ -28,7 +29,7 @@ struct ImportListWalk {
   std::vector<std::any> objects;
 };
 
-void saveFrom(std::shared_ptr<ImportListWalk> walk, std::size_t index);
+void runRecords(std::shared_ptr<ImportListWalk> walk, std::size_t index);
 
 /// The record's line, in the progress and the list's result.
 void addLine(ImportListWalk& walk, std::size_t index, const ImportResult& result) {
@@ -42,7 +43,7 @@ void addLine(ImportListWalk& walk, std::size_t index, const ImportResult& result
   if (result.object.has_value()) walk.objects.push_back(result.object);
 }
 
-/// The record's line and the next record, once what it left unsaved is written a part a turn.
+/// The record's line and the next records, once what it left unsaved is written a part a turn.
 void writtenThenNext(std::shared_ptr<ImportListWalk> walk, std::size_t index,
                      std::shared_ptr<const ImportResult> result) {
   if (BatchSave* batch = BatchSave::open(); batch && !batch->writeAsItGoes()) {
@@ -52,33 +53,72 @@ void writtenThenNext(std::shared_ptr<ImportListWalk> walk, std::size_t index,
     return;
   }
   addLine(*walk, index, *result);
-  saveFrom(std::move(walk), index + 1);
+  runRecords(std::move(walk), index + 1);
 }
 
-void recordStep(std::shared_ptr<ImportListWalk> walk, std::size_t index, ImportResult result) {
-  if (BatchSave* batch = BatchSave::open()) {
+/// The batch told of the record's failure and what it left unsaved written: true when that is done
+/// in this turn and its line added, else the writes, its line and the walk go on on later turns.
+bool recordEnded(const std::shared_ptr<ImportListWalk>& walk, std::size_t index, ImportResult result) {
+  BatchSave* batch = BatchSave::open();
+  if (batch) {
     if (!result.success && result.reason) batch->stopOn(platform::foundation::Error{*result.reason});
     batch->stopOnFailedReads();
   }
-  writtenThenNext(std::move(walk), index, std::make_shared<const ImportResult>(std::move(result)));
+  if (batch && !batch->writeAsItGoes()) {
+    platform::services::MainQueue::main().async(
+        [walk, index, result = std::make_shared<const ImportResult>(std::move(result))] {
+          writtenThenNext(walk, index, result);
+        });
+    return false;
+  }
+  addLine(*walk, index, result);
+  return true;
 }
 
-void saveFrom(std::shared_ptr<ImportListWalk> walk, std::size_t index) {
-  // Once the batch has stopped, the rest are not tried: they would only meet the same failure.
-  for (const BatchSave* batch = BatchSave::open(); index < walk->count && batch && batch->stopped();
-       ++index) {
-    ImportResult result = ImportResult::failed(walk->kindWord, walk->nameOf(index), "");
-    result.reason = "not tried"; // the batch's result says why once
-    addLine(*walk, index, result);
+/// A record's result as its save gives it: in the turn that started the save, or on a later one.
+struct RecordAnswer {
+  bool inTheTurn = true;
+  std::optional<ImportResult> result;
+};
+
+/// The records from `index` on, one after another in this turn while its share lasts and until the
+/// batch's save writes what they left unsaved: a large batch's records take a few dozen
+/// microseconds each, and a turn each would spend more on the turns than on the records. A record
+/// that answers on a later turn (one written in parts) goes on from there.
+void runRecords(std::shared_ptr<ImportListWalk> walk, std::size_t index) {
+  const double start = platform::services::BesideTurn::clockSeconds();
+  for (;;) {
+    // Once the batch has stopped, the rest are not tried: they would only meet the same failure.
+    for (const BatchSave* batch = BatchSave::open(); index < walk->count && batch && batch->stopped();
+         ++index) {
+      ImportResult result = ImportResult::failed(walk->kindWord, walk->nameOf(index), "");
+      result.reason = "not tried"; // the batch's result says why once
+      addLine(*walk, index, result);
+    }
+    if (index == walk->count) return walk->completion(ImportResult::summary(walk->lines, walk->objects));
+    auto answer = std::make_shared<RecordAnswer>();
+    walk->saveOne(index, [walk, index, answer](ImportResult result) {
+      if (answer->inTheTurn) {
+        answer->result = std::move(result);
+        return;
+      }
+      platform::services::MainQueue::main().async([walk, index, result = std::move(result)]() mutable {
+        if (recordEnded(walk, index, std::move(result))) runRecords(walk, index + 1);
+      });
+    });
+    answer->inTheTurn = false;
+    if (!answer->result) return;
+    const std::size_t unwritten = viewContext().pendingWriteCount();
+    if (!recordEnded(walk, index, std::move(*answer->result))) return;
+    ++index;
+    const bool wrote = viewContext().pendingWriteCount() < unwritten;
+    if (wrote || platform::services::BesideTurn::clockSeconds() - start >=
+                     platform::services::BesideTurn::kShareSeconds) {
+      platform::services::MainQueue::main().async(
+          [walk = std::move(walk), index] { runRecords(walk, index); });
+      return;
+    }
   }
-  if (index == walk->count) {
-    walk->completion(ImportResult::summary(walk->lines, walk->objects));
-    return;
-  }
-  walk->saveOne(index, [walk, index](ImportResult result) {
-    platform::services::MainQueue::main().async(
-        [walk, index, result = std::move(result)]() mutable { recordStep(walk, index, std::move(result)); });
-  });
 }
 
 /// What the record being saved left out; none while no record collects.
@@ -448,7 +488,7 @@ void walkImportList(std::size_t count, std::string kindWord, std::string pluralK
                                                               std::move(completion),
                                                               {},
                                                               {}});
-  saveFrom(std::move(walk), 0);
+  platform::services::MainQueue::main().async([walk = std::move(walk)] { runRecords(walk, 0); });
 }
 
 } // namespace velmora

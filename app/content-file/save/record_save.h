@@ -111,9 +111,11 @@ struct BuiltInItem {
   std::string name;
 };
 
-/// Walks `count` records: `saveOne` saves the record at an index, `nameOf` names it in the lines.
-/// Ends in the list's result: the summary lines joined by "\r\n" and every object the records'
-/// results carried, or the empty list's text at once for no records.
+/// Walks `count` records from a later turn of the main queue: `saveOne` saves the record at an
+/// index, `nameOf` names it in the lines. Records that answer at once follow one another in a turn
+/// while its share of the wall clock (`BesideTurn`) lasts and until a batch's save writes what they
+/// left unsaved (`BatchSave::writeAsItGoes`). Ends in the list's result: the summary lines joined by "\r\n"
+/// and every object the records' results carried, or the empty list's text at once for no records.
 void walkImportList(std::size_t count, std::string kindWord, std::string pluralKind,
                     std::function<std::string(std::size_t)> nameOf,
                     std::function<void(std::size_t, ImportCompletion)> saveOne, ImportProgress progress,
@@ -481,6 +483,7 @@ template <class Record, class Entity>
 struct RecordUpdate {
   std::optional<std::string> builtIn;
   Entity* previous = nullptr;
+  /// The record as it updates `previous`; none for a new record, written as it came (`toWrite`).
   std::optional<Record> record;
   /// The batch whose index found the twin, kept in step with the write; none outside one.
   BatchSave* batch = nullptr;
@@ -521,11 +524,13 @@ recordUpdate(const HomeMadeKind<Record, Entity>& kind, const Record& record) {
     storedRecord = kind.storedRecordFor(*previous, record);
   else if (previous && kind.storedRecord)
     storedRecord = kind.storedRecord(*previous);
-  return RecordUpdate<Record, Entity>{.previous = previous,
-                                      .record =
-                                          keepingStoredFields(record, previous, std::move(storedRecord)),
-                                      .batch = batch,
-                                      .longName = name.size() >= kLongName};
+  // A new record is written as it came, not copied: a large batch's records are copied once.
+  return RecordUpdate<Record, Entity>{
+      .previous = previous,
+      .record = previous ? std::optional(keepingStoredFields(record, previous, std::move(storedRecord)))
+                         : std::nullopt,
+      .batch = batch,
+      .longName = name.size() >= kLongName};
 }
 
 /// What became of the update once `written`.
@@ -546,8 +551,8 @@ writeHomeMadeNow(const HomeMadeKind<Record, Entity>& kind, const Record& record)
   auto update = recordUpdate(kind, record);
   if (!update) return std::move(update).error();
   if (update->builtIn) return WrittenRecord<Entity>{nullptr, false, update->builtIn};
-  return writtenUpdate(*update,
-                       inOneSave<Entity>([&] { return kind.write(*update->record, update->previous); }));
+  const Record& toWrite = update->record ? *update->record : record;
+  return writtenUpdate(*update, inOneSave<Entity>([&] { return kind.write(toWrite, update->previous); }));
 }
 
 template <class Record, class Entity>
@@ -619,14 +624,16 @@ void writeInPartsFromTheStart(std::shared_ptr<const HomeMadeKind<Record, Entity>
   auto update = recordUpdate(*kind, *record);
   if (!update) return done(std::move(update).error());
   if (update->builtIn) return done(WrittenRecord<Entity>{nullptr, false, update->builtIn});
-  if (!kind->writeInParts && !update->longName)
-    return done(writtenUpdate(
-        *update, inOneSave<Entity>([&] { return kind->write(*update->record, update->previous); })));
+  if (!kind->writeInParts && !update->longName) {
+    const Record& toWrite = update->record ? *update->record : *record;
+    return done(
+        writtenUpdate(*update, inOneSave<Entity>([&] { return kind->write(toWrite, update->previous); })));
+  }
+  Record toWrite = update->record ? std::move(*update->record) : *record;
   std::shared_ptr<WriteInParts<Entity>> write =
-      kind->writeInParts ? std::shared_ptr<WriteInParts<Entity>>(
-                               kind->writeInParts(std::move(*update->record), update->previous))
-                         : std::make_shared<WriteAfterLookUp<Record, Entity>>(
-                               kind, std::move(*update->record), update->previous);
+      kind->writeInParts
+          ? std::shared_ptr<WriteInParts<Entity>>(kind->writeInParts(std::move(toWrite), update->previous))
+          : std::make_shared<WriteAfterLookUp<Record, Entity>>(kind, std::move(toWrite), update->previous);
   update->record.reset();
   std::function<void()> anew = [kind, record, done] {
     platform::foundation::log(kind->kindWord + " : " + quorin::nameInMessage(kind->name(*record)) +
@@ -660,37 +667,40 @@ Entity* writeCarried(const HomeMadeKind<Record, Entity>& kind, const Record& rec
   return written->entity;
 }
 
-/// Saves one home-made record on a later turn of the main queue and hands its result on; inside a
-/// batch, a kind that writes in parts writes them on turns of their own, and a record of another
-/// kind with a long name (`kLongName`) is written on the turn after its look-up.
+/// Saves one home-made record now, in the turn of its list's walk (`walkImportList`), and hands its
+/// result on; inside a batch, a kind that writes in parts writes them on turns of their own, and a
+/// record of another kind with a long name (`kLongName`) is written on the turn after its look-up.
+/// The record is shared rather than copied: the answer is handed from turn to turn, and a name
+/// from a file may be long.
+template <class Record, class Entity>
+void importHomeMade(std::shared_ptr<const HomeMadeKind<Record, Entity>> kind,
+                    std::shared_ptr<const Record> shared, ImportCompletion completion) {
+  const bool collects = beginLeftOutChildren();
+  const auto give = [kind, shared, collects,
+                     completion](const platform::foundation::Expected<WrittenRecord<Entity>>& written) {
+    const std::optional<std::string> leftOut = collects ? endLeftOutChildren() : std::nullopt;
+    if (!written)
+      return completion(ImportResult::failed(kind->kindWord, kind->name(*shared), written.error().message));
+    if (written->builtIn) {
+      ImportResult refused = ImportResult::refused(BuiltInItem{*written->builtIn});
+      refused.reason = "a built-in " + kind->kindWord + " has this name";
+      return completion(std::move(refused));
+    }
+    ImportResult result =
+        written->updated
+            ? ImportResult::updated(written->entity, kind->updatedItem)
+            : ImportResult::saved(kind->kindWord, written->entity->name().value_or("error"), written->entity);
+    result.reason = leftOut;
+    completion(std::move(result));
+  };
+  if (BatchSave::open() == nullptr) return give(writeHomeMadeNow(*kind, *shared));
+  writeInPartsFromTheStart<Record, Entity>(kind, shared, give);
+}
+
 template <class Record, class Entity>
 void importHomeMade(std::shared_ptr<const HomeMadeKind<Record, Entity>> kind, Record record,
                     ImportCompletion completion) {
-  platform::services::MainQueue::main().async([kind, record = std::move(record), completion]() mutable {
-    const bool collects = beginLeftOutChildren();
-    // The record is shared rather than its name copied: the answer is handed from turn to turn, and
-    // a name from a file may be long.
-    auto shared = std::make_shared<const Record>(std::move(record));
-    const auto give = [kind, shared, collects,
-                       completion](const platform::foundation::Expected<WrittenRecord<Entity>>& written) {
-      const std::optional<std::string> leftOut = collects ? endLeftOutChildren() : std::nullopt;
-      if (!written)
-        return completion(ImportResult::failed(kind->kindWord, kind->name(*shared), written.error().message));
-      if (written->builtIn) {
-        ImportResult refused = ImportResult::refused(BuiltInItem{*written->builtIn});
-        refused.reason = "a built-in " + kind->kindWord + " has this name";
-        return completion(std::move(refused));
-      }
-      ImportResult result =
-          written->updated ? ImportResult::updated(written->entity, kind->updatedItem)
-                           : ImportResult::saved(kind->kindWord, written->entity->name().value_or("error"),
-                                                 written->entity);
-      result.reason = leftOut;
-      completion(std::move(result));
-    };
-    if (BatchSave::open() == nullptr) return give(writeHomeMadeNow(*kind, *shared));
-    writeInPartsFromTheStart<Record, Entity>(kind, shared, give);
-  });
+  importHomeMade(std::move(kind), std::make_shared<const Record>(std::move(record)), std::move(completion));
 }
 
 /// The kind as one list saves it: its built-in names read and indexed at the list's first record
@@ -716,7 +726,7 @@ void saveHomeMade(const HomeMadeKind<Record, Entity>& kind, std::vector<Record> 
       list->size(), kind.kindWord, kind.pluralKind,
       [shared, list](std::size_t index) { return shared->name((*list)[index]); },
       [shared, list](std::size_t index, ImportCompletion done) {
-        importHomeMade(shared, (*list)[index], std::move(done));
+        importHomeMade(shared, std::shared_ptr<const Record>(list, &(*list)[index]), std::move(done));
       },
       std::move(progress), std::move(completion));
 }
@@ -743,7 +753,8 @@ void saveEntries(const HomeMadeKind<Record, Entity>& kind, std::vector<Entry> en
       [list, entryName](std::size_t index) { return entryName((*list)[index]); },
       [shared, list, homeMade, entryName, builtIn](std::size_t index, ImportCompletion done) {
         const Entry& entry = (*list)[index];
-        if (const Record* record = homeMade(entry)) return importHomeMade(shared, *record, std::move(done));
+        if (const Record* record = homeMade(entry))
+          return importHomeMade(shared, std::shared_ptr<const Record>(list, record), std::move(done));
         if (auto found = builtIn(entry))
           return done(ImportResult::saved(shared->kindWord, found->name, std::move(found->object)));
         done(ImportResult::notFound(shared->kindWord, entryName(entry)));

@@ -9,11 +9,11 @@
 // control's tint marks the focus once a key moved it, until the pointer presses; it follows its
 // control for a moment when that moves (a page turned), and a scroll view shows the control it
 // holds once the focus is on it. A modal that a key opens takes the focus to its first stop and,
-// once it leaves, gives it back to the control that opened it. A screen pushed (or presented full screen)
-// while the ring shows takes the focus to its first control, and the screen it was pushed from (or
-// presented over), shown again, gives it back to the row or button that had it. Keys go to a text
-// input first while one edits: Return and Tab keep their meaning there; an input that begins editing while
-// the keys lead takes the focus and the ring, so that typing goes where the ring is.
+// once it leaves, gives it back to the control that opened it. A screen pushed (or presented full
+// screen) while the ring shows takes the focus to its first control, and the screen it was pushed
+// from (or presented over), shown again, gives it back to the row or button that had it. Keys go to
+// a text input first while one edits: Return and Tab keep their meaning there; an input that begins
+// editing while the keys lead takes the focus and the ring, so that typing goes where the ring is.
 
 #include <optional>
 

@@ -109,7 +109,6 @@ TEST_F(KeyControlsTest, EachKeyDoesOnItsKindOfControlWhatATapOrTypingWould) {
   QPointer<Button> onSecondPage;
   QPointer<ScrollView> pages;
   QPointer<ScrollView> scroll;
-  QPointer<Button> below;
   const Case cases[] = {
       {"Tab edits a text field, typing fills it, and Tab takes editing and the ring to the next",
        [&](KeyControlsTest& t) {

@@ -329,7 +329,8 @@ TEST_F(WhileAnImportRuns, AWindowClosedWhileTheImportsCommitWaitsBesideAsksAndCl
                                    [&c](const std::string& line) { return line.starts_with(c.line); }) == 200;
     };
     const bool asked = answerTheCloseOnceTrue(
-        [&] { return commitHeld = everySpellWritten() && WorkOffThread::HeldStarts::waiting() > 0; }, answer, [&] {
+        [&] { return commitHeld = everySpellWritten() && WorkOffThread::HeldStarts::waiting() > 0; }, answer,
+        [&] {
           held.emplace();
           taps();
         });

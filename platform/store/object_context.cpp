@@ -1404,11 +1404,15 @@ void ObjectContext::awaitSave() {
 
 bool ObjectContext::dropPreparedSave() {
   if (!commitBeside_) return false;
+  bool dropped = false;
   {
     std::lock_guard lock(commitBeside_->mutex);
-    if (commitBeside_->stage == CommitBeside::Stage::written) commitBeside_->stage = CommitBeside::Stage::dropped;
+    if (commitBeside_->stage == CommitBeside::Stage::written) {
+      commitBeside_->stage = CommitBeside::Stage::dropped;
+      dropped = true;
+    }
   }
-  if (commitBeside_->stage != CommitBeside::Stage::dropped) {
+  if (!dropped) {
     awaitSave();
     return false;
   }

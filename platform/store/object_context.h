@@ -100,8 +100,8 @@ public:
   /// relationship read, a save, a drop) ends it first: it runs the commit itself when the thread
   /// beside has not begun it and waits while it runs, except that a drop of the separate work or of
   /// every change drops a commit not yet begun (and then its transaction) rather than run it.
-  [[nodiscard]] foundation::Expected<std::function<void()>> prepareSave(Checkpoint checkpoint =
-                                                                           Checkpoint::withTheSave);
+  [[nodiscard]] foundation::Expected<std::function<void()>>
+  prepareSave(Checkpoint checkpoint = Checkpoint::withTheSave);
   /// Ends the prepared save (running its commit here when it has not begun, waiting while it runs)
   /// and gives its result; once other use ended it first, gives that result, once. None to end: ok.
   [[nodiscard]] foundation::Status endSave();

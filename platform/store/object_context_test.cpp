@@ -613,12 +613,18 @@ TEST_F(ObjectContextTest, APreparedSaveIsStoredByItsCommitAloneOrDroppedBeforeIt
     Names stored;
   } cases[] = {
       {"nothing", {}, true, {"Imp", "Other"}},
-      {"a fetch", [](ObjectContext& files) { EXPECT_TRUE(files.fetch(FetchRequest{"Book"}).ok()); }, true,
+      {"a fetch",
+       [](ObjectContext& files) { EXPECT_TRUE(files.fetch(FetchRequest{"Book"}).ok()); },
+       true,
        {"Imp", "Other"}},
-      {"a change", [](ObjectContext& files) { EXPECT_TRUE(files.insert<Author>()->setName("Late").ok()); },
-       true, {"Imp", "Late", "Other"}},
-      {"a drop of the separate work", [](ObjectContext& files) { EXPECT_TRUE(files.dropSeparateWork().ok()); },
-       false, {"Other"}},
+      {"a change",
+       [](ObjectContext& files) { EXPECT_TRUE(files.insert<Author>()->setName("Late").ok()); },
+       true,
+       {"Imp", "Late", "Other"}},
+      {"a drop of the separate work",
+       [](ObjectContext& files) { EXPECT_TRUE(files.dropSeparateWork().ok()); },
+       false,
+       {"Other"}},
       {"a drop of every change", [](ObjectContext& files) { EXPECT_TRUE(files.rollback().ok()); }, false, {}},
   };
   for (const Case& test : cases) {

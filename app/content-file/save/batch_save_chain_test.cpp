@@ -590,7 +590,8 @@ TEST(BatchSaveChain, TheBatchsCommitRunsBesideTheWindowAndASaveMeanwhileIsStored
     platform::services::MainQueue& queue = platform::services::MainQueue::main();
     {
       WorkOffThread::HeldStarts held;
-      runBatchImport(tideSpells(kSpells), {}, [&result](ImportResult finished) { result = std::move(finished); });
+      runBatchImport(tideSpells(kSpells), {},
+                     [&result](ImportResult finished) { result = std::move(finished); });
       std::size_t mostWrittenInATurn = 0;
       for (int turn = 0; turn < 5000 && WorkOffThread::HeldStarts::waiting() == 0 && !result; ++turn) {
         const std::size_t waiting = viewContext().pendingWriteCount();

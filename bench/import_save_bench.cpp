@@ -46,6 +46,7 @@
 #include "app/writers/spell_writers.h"
 #include "bench/committed_records.h"
 #include "platform/services/main_queue.h"
+#include "platform/services/work_off_thread.h"
 #include "platform/store/testing/fault_vfs.h"
 
 #include "bench/mixed_import_batch.h"
@@ -184,9 +185,9 @@ struct LongestTurn {
   }
 };
 
-/// Runs the main queue until it is idle; gives its longest turn. Each turn ends where the next
-/// begins, so that the clocks are read once a turn, and the processor time is the kernel's usage's
-/// own, read with it: the import's own figure takes little of them.
+/// Runs the main queue until it is idle, waiting while work beside it runs; gives its longest turn.
+/// Each turn ends where the next begins, so that the clocks are read once a turn, and the processor
+/// time is the kernel's usage's own, read with it: the import's own figure takes little of them.
 LongestTurn drainMainQueue() {
   auto& queue = platform::services::MainQueue::main();
   LongestTurn longest;
@@ -194,7 +195,14 @@ LongestTurn drainMainQueue() {
   std::size_t slowestTurn = 0;
   auto start = std::chrono::steady_clock::now();
   rusage usageStart = threadUsage();
-  while (queue.pendingCount() > 0) {
+  for (;;) {
+    // The window idles while work beside it (the batch's commit) runs: no turn of its own.
+    if (queue.pendingCount() == 0 && platform::services::WorkOffThread::runningCount() > 0) {
+      platform::services::WorkOffThread::waitForARunningWork();
+      start = std::chrono::steady_clock::now();
+      usageStart = threadUsage();
+    }
+    if (queue.pendingCount() == 0) break;
     queue.runDueTasks();
     const auto end = std::chrono::steady_clock::now();
     const rusage usageEnd = threadUsage();

@@ -391,7 +391,9 @@ std::vector<std::string> killedFolderProblems(const std::filesystem::path& dataF
                                               const KillJournal& journal) {
   const std::string store = (dataFolder / "VelmoraDM.sqlite").string();
   std::vector<std::string> problems;
-  if (journal.closedWithoutAWord) problems.push_back("the window closed during the import without a word");
+  // Once the import is stored, a close before its result asks nothing: the import is kept.
+  if (journal.closedWithoutAWord && !journal.askedOnceStored)
+    problems.push_back("the window closed during the import without a word");
   if (const std::string check = platform::store::testing::integrityCheck(store); check != "ok")
     problems.push_back("SQLite's check of the file says " + check);
   for (const std::string& link : platform::store::testing::brokenLinks(store, velmoraModel()))

@@ -177,9 +177,10 @@ void AppDelegate::didEnterBackground(platform::ui::Application&) {
 void AppDelegate::willTerminate(platform::ui::Application&) {
   resetOrientationOnIPad();
   // An import not yet stored is dropped before the last save, which then stores only the rest; the
-  // next start names its file.
+  // next start names its file. One whose commit has begun is stored or not by that commit.
+  const bool batchNotStored = BatchSave::dropAtQuit();
   const std::vector<std::string> files = ImportUnderWay::fileNames();
-  if (BatchSave::dropAtQuit() || !files.empty())
+  if (batchNotStored || !files.empty())
     platform::foundation::UserDefaults::standard().set(
         kImportsNotFinishedKey, nlohmann::json(files.empty() ? std::vector<std::string>{""} : files));
   CoreDataStack::saveContext();

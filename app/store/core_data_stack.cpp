@@ -11,6 +11,7 @@
 #include "platform/foundation/log.h"
 #include "platform/services/launch_failure.h"
 #include "platform/services/main_queue.h"
+#include "platform/services/work_off_thread.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -24,6 +25,12 @@ namespace velmora {
 namespace {
 
 constexpr const char* kStoreFileName = "VelmoraDM.sqlite";
+
+/// A prepared save's commit, in one step on the thread beside.
+platform::foundation::Steps committing(std::function<void()>& commit) {
+  commit();
+  co_return;
+}
 
 struct SharedState {
   std::mutex opening; // held while the container is opened, so that one open goes on at a time
@@ -153,17 +160,13 @@ bool CoreDataStack::saveContext() {
   return saveSharedStore().ok();
 }
 
-platform::foundation::Status saveSharedStore(FailedSaveTeller teller,
-                                             platform::store::ObjectContext::Checkpoint checkpoint) {
+namespace {
+
+/// What follows the shared store's save: a failure told as the teller tells it, a save that stored
+/// something told to the save observer.
+platform::foundation::Status savedSharedStore(platform::foundation::Status saved, bool stores,
+                                              FailedSaveTeller teller) {
   platform::store::ObjectContext& context = CoreDataStack::persistentContainer().viewContext();
-  if (context.inOtherWork()) {
-    if (!std::exchange(shared().heldSave, true))
-      CoreDataStack::reportFailure(CoreDataStack::Failure::heldForImport, "");
-    return {};
-  }
-  const bool stores = context.hasChanges();
-  // The context logs "Unresolved error ..." itself and keeps the changes when the save fails.
-  platform::foundation::Status saved = context.save(checkpoint);
   if (!saved) {
     using platform::store::ObjectContext;
     // A moved file was told once, as it was found; damage once, as found or now.
@@ -184,6 +187,41 @@ platform::foundation::Status saveSharedStore(FailedSaveTeller teller,
     if (observer) observer();
   }
   return {};
+}
+
+} // namespace
+
+platform::foundation::Status saveSharedStore(FailedSaveTeller teller,
+                                             platform::store::ObjectContext::Checkpoint checkpoint) {
+  platform::store::ObjectContext& context = CoreDataStack::persistentContainer().viewContext();
+  if (context.inOtherWork()) {
+    if (!std::exchange(shared().heldSave, true))
+      CoreDataStack::reportFailure(CoreDataStack::Failure::heldForImport, "");
+    return {};
+  }
+  const bool stores = context.hasChanges();
+  // The context logs "Unresolved error ..." itself and keeps the changes when the save fails.
+  return savedSharedStore(context.save(checkpoint), stores, teller);
+}
+
+void saveSharedStoreBeside(FailedSaveTeller teller, platform::store::ObjectContext::Checkpoint checkpoint,
+                           std::function<void(platform::foundation::Status)> ended) {
+  platform::store::ObjectContext& context = CoreDataStack::persistentContainer().viewContext();
+  if (context.inOtherWork()) return ended(saveSharedStore(teller, checkpoint));
+  const bool stores = context.hasChanges();
+  auto commit = context.prepareSave(checkpoint);
+  if (!commit || !*commit)
+    return ended(savedSharedStore(commit ? platform::foundation::Status{} : commit.error(), stores, teller));
+  const std::uint64_t generation = CoreDataStack::containerGeneration();
+  (void)platform::services::WorkOffThread::start<std::function<void()>>(
+      std::move(*commit), committing,
+      [stores, teller, generation, ended = std::move(ended)](const std::function<void()>&) {
+        // A store closed meanwhile dropped or ended the save itself, and tells nothing of it now.
+        if (generation != CoreDataStack::containerGeneration())
+          return ended(platform::foundation::Error{"The store was closed before its save ended"});
+        platform::store::ObjectContext& context = CoreDataStack::persistentContainer().viewContext();
+        ended(savedSharedStore(context.endSave(), stores, teller));
+      });
 }
 
 bool takeHeldSave() {

@@ -7,6 +7,7 @@
 #include "platform/store/object_context.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace velmora {
 
@@ -25,6 +26,14 @@ enum class FailedSaveTeller : std::uint8_t {
 platform::foundation::Status saveSharedStore(FailedSaveTeller teller = FailedSaveTeller::store,
                                              platform::store::ObjectContext::Checkpoint checkpoint =
                                                  platform::store::ObjectContext::Checkpoint::withTheSave);
+
+/// `saveSharedStore` with its commit on a thread beside the window's (ObjectContext::prepareSave),
+/// for a save that writes much (an import's one save): `ended` is given what `saveSharedStore` would
+/// give, on a later turn of the main queue under the same work mark (in this turn when nothing was
+/// to commit or a write before the commit failed). Until then whatever else uses the store ends the
+/// save first, and the saves that other work asks for meanwhile wait as they do for the import.
+void saveSharedStoreBeside(FailedSaveTeller teller, platform::store::ObjectContext::Checkpoint checkpoint,
+                           std::function<void(platform::foundation::Status)> ended);
 
 /// Whether a save was held for the import running as the store's separate work since the last call,
 /// which forgets it: the import saves the held changes once it has dropped its own.

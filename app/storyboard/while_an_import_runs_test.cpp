@@ -163,12 +163,21 @@ protected:
   bool answerTheCloseDuringImport(const std::string& line, int closeAfter, const std::string& answer,
                                   const std::function<void()>& start) {
     const platform::foundation::LogCapture console;
+    return answerTheCloseOnceTrue(
+        [&] {
+          return std::ranges::count_if(console.lines(), [&line](const std::string& shown) {
+                   return shown.starts_with(line);
+                 }) >= closeAfter;
+        },
+        answer, start);
+  }
+  /// The same, the window closed on the first turn after which `now` is true.
+  bool answerTheCloseOnceTrue(const std::function<bool()>& now, const std::string& answer,
+                              const std::function<void()>& start) {
     enum class Step { waiting, asked, answered, ended } step = Step::waiting;
     bool asked = false;
     platform::services::testing::setTurnWatch([&] {
-      const auto logged = std::ranges::count_if(
-          console.lines(), [&line](const std::string& shown) { return shown.starts_with(line); });
-      if (step == Step::waiting && logged >= closeAfter) {
+      if (step == Step::waiting && now()) {
         step = Step::asked;
         closeTheWindow();
         time().animationClock().advance(1); // the user reads the question
@@ -300,6 +309,48 @@ TEST_F(WhileAnImportRuns, AClosedWindowAsksStayLetsTheImportEndAndCloseAnywayKee
       EXPECT_FALSE(programShows("Not Imported")) << "said twice";
       quit();
     }
+  }
+}
+
+// The window closed while the batch's one save waits to commit beside the window (its thread held
+// before it begins) asks as before: "Close Anyway" keeps nothing of the batch and names its file at
+// the next start; "Stay" lets the commit store it.
+TEST_F(WhileAnImportRuns, AWindowClosedWhileTheImportsCommitWaitsBesideAsksAndCloseAnywayKeepsNothing) {
+  using platform::services::WorkOffThread;
+  const ImportCase c = importCases().front(); // a batch of 200 spells
+  for (const std::string answer : {"Stay", "Close Anyway"}) {
+    SCOPED_TRACE(answer);
+    std::string before;
+    const std::function<void()> taps = launchedWithTheFile(c, before);
+    std::optional<WorkOffThread::HeldStarts> held;
+    bool commitHeld = false;
+    const platform::foundation::LogCapture console;
+    const auto everySpellWritten = [&console, &c] {
+      return std::ranges::count_if(console.lines(),
+                                   [&c](const std::string& line) { return line.starts_with(c.line); }) == 200;
+    };
+    const bool asked = answerTheCloseOnceTrue(
+        [&] { return commitHeld = everySpellWritten() && WorkOffThread::HeldStarts::waiting() > 0; }, answer,
+        [&] {
+          held.emplace();
+          taps();
+        });
+    EXPECT_TRUE(commitHeld) << "the batch's commit never waited beside the window";
+    EXPECT_TRUE(asked) << "the window closed without a word";
+    held.reset();
+    if (answer == "Stay") {
+      settle(5);
+      EXPECT_TRUE(programShows(c.result)) << "the import did not end with its result";
+      quit();
+      EXPECT_NE(testing::storedContents(), before) << "the import the user stayed for was not stored";
+      continue;
+    }
+    EXPECT_FALSE(windowShows()) << "\"Close Anyway\" left the window open";
+    quit();
+    EXPECT_EQ(testing::storedContents(), before) << "part of the import was stored";
+    launch();
+    EXPECT_TRUE(programShows("Not Imported")) << "the file not imported was not named";
+    quit();
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// Long work that touches neither the store nor any screen (a large file's preview: its records
-// cleaned, sorted and classified into plain data), run on a thread of its own at the program's own
+// Long work that touches no screen and no object of the store (a large file's preview: its records
+// cleaned, sorted and classified into plain data; the commit of a save the store prepared, whose
+// connection the store keeps to it meanwhile), run on a thread of its own at the program's own
 // share, so that the window's thread only shows what it gives. The window never waits for it: the
 // result comes back by a task on the main queue, run under the work mark of the turn that started
 // it (main_queue.h), and a stop ends the thread at its next step and drops whatever it still gives.

@@ -92,6 +92,7 @@ foundation::Status ManagedObject::setColumnValue(std::size_t property, SqlValue 
   StoredValue kept(value);
   StoredValue& stored = columns_[property];
   if (sameValue(stored, kept)) return {};
+  context_->settleSave();
   if (foundation::Status refused = context_->refusedForSeparateWork(this, property); !refused) {
     foundation::log(refused.error().message);
     return refused;

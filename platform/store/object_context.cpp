@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -46,7 +48,8 @@ ObjectContext::ObjectContext(SqliteDatabase& database, const ManagedObjectModel&
 }
 
 ObjectContext::~ObjectContext() {
-  // Unsaved changes end with the context.
+  // Unsaved changes end with the context, and a commit not begun with them.
+  (void)dropPreparedSave();
   database_.rollBackIfOpen();
   for (ManagedObject* object : owned_)
     object->~ManagedObject();
@@ -55,6 +58,7 @@ ObjectContext::~ObjectContext() {
 // ---- Objects -----------------------------------------------------------------------------------
 
 ManagedObject* ObjectContext::insertObject(std::string_view entityName) {
+  settleSave();
   const ModelEntity* entity = model_.entityNamed(entityName);
   if (!foundation::check(entity != nullptr, "insert of an entity the model does not have")) return nullptr;
   ManagedObject* object = makeObject(*entity, nextKey(entity->index));
@@ -122,6 +126,7 @@ foundation::Expected<std::int64_t> ObjectContext::largestStoredKey(std::size_t e
 }
 
 foundation::Status ObjectContext::readKeys() {
+  settleSave();
   // The same keys as largestStoredKey gives, read for many tables by one statement: one statement
   // per entity, each prepared on its own, took a good part of an open.
   std::vector<std::int64_t> largest(model_.entities().size(), 0);
@@ -263,6 +268,7 @@ ManagedObject* ObjectContext::existingObject(std::size_t entity, std::int64_t ke
 
 foundation::Expected<ManagedObject*> ObjectContext::object(std::size_t entity, std::int64_t key) {
   if (ManagedObject* existing = existingObject(entity, key)) return existing->deleted_ ? nullptr : existing;
+  settleSave(); // it reads the file
   // An object that is not in memory has no unsaved changes, so its row is current.
   auto select = statements_.selectRow(entity);
   if (!select) return failedRead(select.error());
@@ -346,6 +352,7 @@ foundation::Expected<ManagedObject::ToManyState*> ObjectContext::loadedMembers(M
                                                                                std::size_t property) {
   auto& slot = setOf(source, property);
   if (slot) return slot.get();
+  settleSave(); // it reads the file
   const ModelProperty& description = source.entity_->properties[property];
   auto state = std::make_unique<ToManyState>();
   auto read = description.storage == PropertyStorage::inverseColumn
@@ -460,6 +467,7 @@ bool ownersAreKeys(std::size_t count, const Owner& owner) {
 } // namespace
 
 foundation::Status ObjectContext::prefetch(const std::vector<ManagedObject*>& objects, std::size_t property) {
+  settleSave();
   if (objects.empty()) return {};
   const ModelEntity& entity = *objects.front()->entity_;
   const bool sameEntity = std::all_of(objects.begin(), objects.end(), [&](const ManagedObject* object) {
@@ -802,6 +810,7 @@ void ObjectContext::applyRemoveFromMany(ManagedObject& source, std::size_t prope
 
 foundation::Status ObjectContext::setToOne(ManagedObject& source, std::size_t property,
                                            ManagedObject* destination) {
+  settleSave();
   if (auto prepared = prepareToOneChange(source, property, destination); !prepared) {
     return refused(source, property, prepared.error());
   }
@@ -811,6 +820,7 @@ foundation::Status ObjectContext::setToOne(ManagedObject& source, std::size_t pr
 
 foundation::Status ObjectContext::addToMany(ManagedObject& source, std::size_t property,
                                             ManagedObject& member) {
+  settleSave();
   if (!foundation::check(member.entity_->index == source.entity_->properties[property].destinationEntity,
                          "a member of the wrong entity"))
     return {};
@@ -823,6 +833,7 @@ foundation::Status ObjectContext::addToMany(ManagedObject& source, std::size_t p
 
 foundation::Status ObjectContext::removeFromMany(ManagedObject& source, std::size_t property,
                                                  ManagedObject& member) {
+  settleSave();
   if (auto prepared = prepareToManyChange(source, property, member); !prepared) {
     return refused(source, property, prepared.error());
   }
@@ -832,6 +843,7 @@ foundation::Status ObjectContext::removeFromMany(ManagedObject& source, std::siz
 
 foundation::Status ObjectContext::setToMany(ManagedObject& source, std::size_t property,
                                             const std::vector<ManagedObject*>& members) {
+  settleSave();
   auto loaded = loadedMembers(source, property);
   if (!loaded) return refused(source, property, loaded.error());
   std::vector<ManagedObject*> current = (*loaded)->members;
@@ -1015,6 +1027,7 @@ void ObjectContext::detach(ManagedObject& object, const ObjectSet& deleting) {
 }
 
 foundation::Status ObjectContext::deleteObject(ManagedObject* object) {
+  settleSave();
   if (!object || object->deleted_) return {};
   auto closure = deletionClosure(*object);
   if (!closure) return reported(closure.error());
@@ -1299,25 +1312,121 @@ std::optional<ObjectContext::Refusal> ObjectContext::refusalOfSaves() const {
 }
 
 foundation::Status ObjectContext::writePendingBeyond(std::size_t objects) {
+  settleSave();
   if (pendingFlush_.size() <= objects) return {};
   return flush();
 }
 
 foundation::Status ObjectContext::writePendingPart(std::size_t objects) {
+  settleSave();
   if (pendingFlush_.empty() || objects == 0) return {};
   return flush(objects);
 }
 
-foundation::Status ObjectContext::save(Checkpoint checkpoint) {
-  if (!hasChanges()) return {};
-  const std::optional<Refusal> refusal = refusalOfSaves();
+struct ObjectContext::CommitBeside {
+  enum class Stage : std::uint8_t { written, committing, committed, dropped };
+  std::mutex mutex;
+  std::condition_variable ended;
+  Stage stage = Stage::written;
+  SqliteDatabase* database;
+  foundation::Status result;
+  SaveFault fault = SaveFault::none;
+
+  explicit CommitBeside(SqliteDatabase& written) : database(&written) {}
+
+  /// Commits unless another thread has begun or the context dropped it.
+  void run() {
+    {
+      std::lock_guard lock(mutex);
+      if (stage != Stage::written) return;
+      stage = Stage::committing;
+    }
+    foundation::Status committed = database->execute("COMMIT");
+    const SaveFault failed = committed ? SaveFault::none : faultOf(SqliteDatabase::lastFailureOnThisThread());
+    {
+      std::lock_guard lock(mutex);
+      result = std::move(committed);
+      fault = failed;
+      stage = Stage::committed;
+    }
+    ended.notify_all();
+  }
+};
+
+foundation::Status ObjectContext::writeSave(const std::optional<Refusal>& refusal) {
   foundation::Status result = refusal ? foundation::Status(refusal->error) : flush();
   if (result) result = recordKeys();
+  return result;
+}
+
+foundation::Status ObjectContext::save(Checkpoint checkpoint) {
+  settleSave();
+  if (!hasChanges()) return {};
+  const std::optional<Refusal> refusal = refusalOfSaves();
+  foundation::Status result = writeSave(refusal);
   database_.setAutomaticCheckpoints(checkpoint == Checkpoint::withTheSave);
   if (result) result = database_.execute("COMMIT");
+  const SaveFault fault = refusal ? refusal->fault : faultOf(SqliteDatabase::lastFailureOnThisThread());
+  return endSave(std::move(result), fault);
+}
+
+foundation::Expected<std::function<void()>> ObjectContext::prepareSave(Checkpoint checkpoint) {
+  settleSave();
+  if (!hasChanges()) return std::function<void()>{};
+  const std::optional<Refusal> refusal = refusalOfSaves();
+  if (foundation::Status written = writeSave(refusal); !written)
+    return endSave(std::move(written),
+                   refusal ? refusal->fault : faultOf(SqliteDatabase::lastFailureOnThisThread()))
+        .error();
+  database_.setAutomaticCheckpoints(checkpoint == Checkpoint::withTheSave);
+  commitBeside_ = std::make_shared<CommitBeside>(database_);
+  return std::function<void()>([commit = commitBeside_] { commit->run(); });
+}
+
+bool ObjectContext::saveCommitted() const {
+  if (!commitBeside_) return true;
+  std::lock_guard lock(commitBeside_->mutex);
+  return commitBeside_->stage == CommitBeside::Stage::committed;
+}
+
+foundation::Status ObjectContext::endSave() {
+  if (!commitBeside_) return std::exchange(endedEarly_, std::nullopt).value_or(foundation::Status{});
+  const std::shared_ptr<CommitBeside> commit = std::move(commitBeside_);
+  commit->run(); // here, when the thread beside has not begun it
+  std::unique_lock lock(commit->mutex);
+  commit->ended.wait(lock, [&commit] { return commit->stage == CommitBeside::Stage::committed; });
+  return endSave(std::move(commit->result), commit->fault);
+}
+
+void ObjectContext::awaitSave() {
+  if (commitBeside_) endedEarly_ = endSave();
+}
+
+bool ObjectContext::dropPreparedSave() {
+  if (!commitBeside_) return false;
+  bool dropped = false;
+  {
+    std::lock_guard lock(commitBeside_->mutex);
+    if (commitBeside_->stage == CommitBeside::Stage::written) {
+      commitBeside_->stage = CommitBeside::Stage::dropped;
+      dropped = true;
+    }
+  }
+  if (!dropped) {
+    awaitSave();
+    return false;
+  }
+  commitBeside_.reset();
+  database_.setAutomaticCheckpoints(true);
+  rollBackAfterFailure();
+  endedEarly_ = foundation::Error{"The save was dropped before its commit"};
+  return true;
+}
+
+foundation::Status ObjectContext::endSave(foundation::Status result, SaveFault fault) {
   database_.setAutomaticCheckpoints(true);
   if (!result) {
-    lastSaveFault_ = refusal ? refusal->fault : faultOf(SqliteDatabase::lastFailureOnThisThread());
+    lastSaveFault_ = fault;
     rollBackAfterFailure();
     // What becomes of the changes is the caller's to say: an editor keeps them for the next save,
     // a creator or an import drops them.
@@ -1349,6 +1458,7 @@ foundation::Status ObjectContext::save(Checkpoint checkpoint) {
 }
 
 foundation::Status ObjectContext::rollback() {
+  (void)dropPreparedSave();
   if (uncommitted_.empty()) return {};
   const std::vector<ManagedObject*> dropped = uncommitted_;
   foundation::Status rolledBack = dropChangesOf(dropped);
@@ -1360,12 +1470,14 @@ foundation::Status ObjectContext::rollback() {
 }
 
 void ObjectContext::beginSeparateWork(std::function<bool()> isTheWorks, std::string othersWait) {
+  settleSave();
   if (separateWork_) foundation::programmerError("separate work inside another");
   separateWork_ = std::move(isTheWorks);
   othersWait_ = std::move(othersWait);
 }
 
 void ObjectContext::endSeparateWork() {
+  settleSave();
   separateWork_ = nullptr;
   separateHeld_.clear();
   for (ManagedObject* object : uncommitted_)
@@ -1373,6 +1485,7 @@ void ObjectContext::endSeparateWork() {
 }
 
 foundation::Status ObjectContext::dropSeparateWork() {
+  (void)dropPreparedSave();
   std::vector<ManagedObject*> dropped;
   for (ManagedObject* object : uncommitted_)
     if (object->separate_) dropped.push_back(object);
@@ -1383,11 +1496,13 @@ foundation::Status ObjectContext::dropSeparateWork() {
 }
 
 void ObjectContext::openSavepoint() {
+  settleSave();
   if (savepoint_) foundation::programmerError("a savepoint inside another");
   savepoint_.emplace();
 }
 
 foundation::Status ObjectContext::dropToSavepoint() {
+  settleSave();
   if (!savepoint_) return {};
   Savepoint savepoint = std::move(*savepoint_);
   savepoint_.reset();
@@ -1518,6 +1633,7 @@ void ObjectContext::forgetEnded(ManagedObject& object, const ObjectSet& dropped,
 // ---- Fetching ----------------------------------------------------------------------------------
 
 foundation::Expected<std::vector<ManagedObject*>> ObjectContext::fetch(const FetchRequest& request) {
+  settleSave();
   const ModelEntity* entity = model_.entityNamed(request.entityName);
   if (entity) ++entityFetches_[entity->index];
   auto objects = fetchMatching(request);
@@ -1602,6 +1718,7 @@ foundation::Expected<std::vector<ManagedObject*>> ObjectContext::fetchMatching(c
 }
 
 void ObjectContext::readAhead(const std::vector<FetchRequest>& requests, ReadAhead::Opener open) {
+  settleSave();
   readAhead_.reset();
   // Read before the thread begins: any commit from now on shows in them.
   auto version = database_.dataVersion();
@@ -1638,6 +1755,7 @@ std::vector<ReadAhead::Read> ObjectContext::readsOf(const FetchRequest& request)
 }
 
 bool ObjectContext::awaitRowsReadAhead(const FetchRequest& request, std::chrono::microseconds most) {
+  settleSave();
   // Rows that no longer answer are not taken, so there is nothing to wait for.
   if (!readAhead_ || !readAheadIsCurrent()) return true;
   const auto until = std::chrono::steady_clock::now() + most;

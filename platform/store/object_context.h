@@ -91,6 +91,31 @@ public:
   /// SqliteDatabase::leaveLogToCopy).
   enum class Checkpoint : std::uint8_t { withTheSave, later };
   [[nodiscard]] foundation::Status save(Checkpoint checkpoint = Checkpoint::withTheSave);
+  /// `save` in three steps, so that its commit (SQLite writing the last pages and its log's sums,
+  /// then waiting for the disk: tens of milliseconds after an import) runs on a thread beside the
+  /// window's: this writes every change into the open transaction and gives the commit, which the
+  /// caller runs once on any thread; `endSave` then gives what `save` would have. No commit (an empty
+  /// function) when there is nothing to save; a write that fails ends the save as `save` does. Until
+  /// the save has ended, whatever else uses the context on its own thread (a fetch, a change, a
+  /// relationship read, a save, a drop) ends it first: it runs the commit itself when the thread
+  /// beside has not begun it and waits while it runs, except that a drop of the separate work or of
+  /// every change drops a commit not yet begun (and then its transaction) rather than run it.
+  [[nodiscard]] foundation::Expected<std::function<void()>>
+  prepareSave(Checkpoint checkpoint = Checkpoint::withTheSave);
+  /// Ends the prepared save (running its commit here when it has not begun, waiting while it runs)
+  /// and gives its result; once other use ended it first, gives that result, once. None to end: ok.
+  [[nodiscard]] foundation::Status endSave();
+  /// A prepared save has not ended yet.
+  bool saveUnderWay() const { return static_cast<bool>(commitBeside_); }
+  /// Whether the prepared save's commit, run beside, has ended, so that `endSave` waits for nothing.
+  bool saveCommitted() const;
+  /// Ends the prepared save, keeping its result for `endSave`: for work that uses the connection
+  /// itself (the container's copy of the log).
+  void awaitSave();
+  /// Drops the prepared save when its commit has not begun (its transaction rolled back, every
+  /// change kept, queued again, as after a failed save; `endSave` then gives why); otherwise ends it
+  /// as `awaitSave` does. True when dropped.
+  bool dropPreparedSave();
   /// Writes the unsaved changes into the open transaction, without committing, once more than
   /// `objects` objects wait to be written: work of many changes across turns writes them as it goes,
   /// rather than all at once at the next fetch or save. A failed write keeps the changes, as a
@@ -425,6 +450,20 @@ private:
     std::unordered_set<const ManagedObject*> seen;
   };
   std::optional<Savepoint> savepoint_;
+  /// The commit of a prepared save, shared with the thread that runs it, which may outlive the
+  /// context: a commit dropped before it began is never run.
+  struct CommitBeside;
+  std::shared_ptr<CommitBeside> commitBeside_;
+  /// The result of a prepared save that other use of the context ended first, for `endSave`.
+  std::optional<foundation::Status> endedEarly_;
+  /// Writes a save's changes into its transaction; the error of a write that failed.
+  foundation::Status writeSave(const std::optional<Refusal>& refusal);
+  /// What follows a save's commit (`committed`, or the failure of a step before it, for `fault`).
+  foundation::Status endSave(foundation::Status committed, SaveFault fault);
+  /// The prepared save ended before other use of the context (see `prepareSave`).
+  void settleSave() {
+    if (commitBeside_) awaitSave();
+  }
   /// Called before `object` changes (its values, a set, its deletion): keeps what a drop of the
   /// separate work or of the savepoint gives back.
   void willChange(ManagedObject& object);

@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <map>
 #include <set>
+#include <thread>
 #include <tuple>
 
 namespace platform::store {
@@ -585,6 +586,80 @@ SmallLibrary smallLibrary(ObjectContext& files, std::initializer_list<const char
 // every change of the other work, in memory and at the next save, and none of its own. An object is
 // changed by the work that changed it first: the other work's change to one of the separate work's is
 // refused, and one the separate work took from the other work gets back what the other work left.
+/// The names of the authors the file at `path` holds, read by a connection of the test's own.
+std::set<std::string> authorsInTheFile(const std::string& path) {
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* names = nullptr;
+  EXPECT_EQ(sqlite3_prepare_v2(db, "SELECT \"name\" FROM \"Author\"", -1, &names, nullptr), SQLITE_OK);
+  std::set<std::string> found;
+  while (sqlite3_step(names) == SQLITE_ROW)
+    found.insert(reinterpret_cast<const char*>(sqlite3_column_text(names, 0)));
+  sqlite3_finalize(names);
+  sqlite3_close(db);
+  return found;
+}
+
+// A save prepared for a commit on another thread stores nothing until that commit runs. Whatever
+// uses the context before it (a fetch, a change) ends the save first, running the commit itself,
+// so that a change made then is never half in it; a drop of the separate work (or of every change)
+// before the commit has begun drops the commit, and the work's changes alone go.
+TEST_F(ObjectContextTest, APreparedSaveIsStoredByItsCommitAloneOrDroppedBeforeIt) {
+  using Names = std::set<std::string>;
+  const struct Case {
+    const char* meanwhile;
+    std::function<void(ObjectContext&)> act;
+    bool committed;
+    Names stored;
+  } cases[] = {
+      {"nothing", {}, true, {"Imp", "Other"}},
+      {"a fetch",
+       [](ObjectContext& files) { EXPECT_TRUE(files.fetch(FetchRequest{"Book"}).ok()); },
+       true,
+       {"Imp", "Other"}},
+      {"a change",
+       [](ObjectContext& files) { EXPECT_TRUE(files.insert<Author>()->setName("Late").ok()); },
+       true,
+       {"Imp", "Late", "Other"}},
+      {"a drop of the separate work",
+       [](ObjectContext& files) { EXPECT_TRUE(files.dropSeparateWork().ok()); },
+       false,
+       {"Other"}},
+      {"a drop of every change", [](ObjectContext& files) { EXPECT_TRUE(files.rollback().ok()); }, false, {}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.meanwhile);
+    TemporaryFolder folder;
+    const std::string path = folder.file("library.sqlite");
+    auto store = openLibrary(path);
+    ObjectContext& files = store->viewContext();
+    bool separateTurn = true;
+    files.beginSeparateWork([&separateTurn] { return separateTurn; });
+    ASSERT_TRUE(files.insert<Author>()->setName("Imp").ok());
+    separateTurn = false;
+    ASSERT_TRUE(files.insert<Author>()->setName("Other").ok());
+    separateTurn = true;
+    auto commit = files.prepareSave();
+    ASSERT_TRUE(commit.ok());
+    ASSERT_TRUE(*commit);
+    EXPECT_TRUE(files.saveUnderWay());
+    EXPECT_EQ(authorsInTheFile(path), Names{}) << "stored before its commit";
+    separateTurn = false;
+    if (test.act) test.act(files);
+    const Names committed = test.committed ? Names{"Imp", "Other"} : Names{};
+    EXPECT_EQ(authorsInTheFile(path), test.act ? committed : Names{}) << "as the thread beside waits";
+    std::thread(*commit).join(); // the thread beside, late: it commits only what is still to commit
+    EXPECT_EQ(files.endSave().ok(), test.committed);
+    EXPECT_TRUE(files.endSave().ok()) << "a save's result is given once";
+    EXPECT_FALSE(files.saveUnderWay());
+    EXPECT_EQ(authorsInTheFile(path), committed);
+    files.endSeparateWork();
+    ASSERT_TRUE(files.save().ok());
+    EXPECT_EQ(authorsInTheFile(path), test.stored) << "after the next save";
+    EXPECT_TRUE(files.isConsistent());
+  }
+}
+
 TEST_F(ObjectContextTest, DroppingSeparateWorkKeepsEveryChangeOfTheOtherWork) {
   TemporaryFolder folder;
   const std::string path = folder.file("library.sqlite");

@@ -172,6 +172,7 @@ foundation::Status PersistentContainer::checkWholeFile() {
 }
 
 void PersistentContainer::checkpointInBackground() {
+  context_->awaitSave(); // the log as the save left it
   if (path_ == ":memory:" || !database_->logNeedsCopy()) return;
   if (!checkpoint_) {
     checkpoint_ = std::make_unique<BackgroundCheckpoint>([file = file_, vfs = vfs_] {
@@ -200,6 +201,7 @@ bool PersistentContainer::fileInPlace() {
 
 void PersistentContainer::emptyLogOfMovedFile() {
   if (movedFileLogEmptied_) return;
+  context_->awaitSave(); // its commit holds the connection
   // Their connections read the log too, and a reader keeps it from being emptied.
   if (checkpoint_) database_->leaveLogToCopy({});
   checkpoint_.reset();
@@ -221,6 +223,7 @@ void PersistentContainer::awaitCheckpoints() {
 }
 
 PersistentContainer::~PersistentContainer() {
+  (void)context_->dropPreparedSave(); // the connection is the commit's while it runs
   // The copying connection and the check's end first, so that the store's, the last, writes the
   // log back.
   if (checkpoint_) database_->leaveLogToCopy({});

@@ -467,12 +467,14 @@ void writeTheRest(CampaignRun run) {
       !run->save->stopped() && context.pendingWriteCount() > 0)
     if (auto written = context.writePendingPart(BatchSave::kWrittenInATurn); written)
       return queue(writeTheRest, std::move(run));
-  platform::foundation::Status saved = run->save->commit();
-  CoreDataStack::persistentContainer().checkpointInBackground();
-  if (!saved) return refuse(std::move(run), unsavedImport("campaign", saved.error()));
-  if (run->underWay) run->underWay->stored(); // a close now drops nothing of it
-  run->result.campaign = run->campaign;
-  finish(std::move(run));
+  // Committed beside the window: the campaign's thousands of rows are sent to the disk there.
+  run->save->commitBeside([run](const platform::foundation::Status& saved) {
+    CoreDataStack::persistentContainer().checkpointInBackground();
+    if (!saved) return refuse(run, unsavedImport("campaign", saved.error()));
+    if (run->underWay) run->underWay->stored(); // a close now drops nothing of it
+    run->result.campaign = run->campaign;
+    finish(run);
+  });
 }
 
 void startInParts(CampaignRun run) {

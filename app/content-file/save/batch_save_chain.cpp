@@ -251,9 +251,9 @@ ImportResult summaryOf(const ChainRun& run, const platform::foundation::Status& 
 }
 
 /// The batch's end, in turns of its own so that none of them holds up the window for long: the links
-/// left to it, a part a turn, the one save (the copying of what it wrote into the store's file goes
-/// on beside the window), the batch's indexes let go, its summary, then the result, given once all of
-/// it is done; the work waiting for a batch's save starts after that.
+/// left to it, a part a turn, the one save (its commit, and the copying of what it wrote into the
+/// store's file, go on beside the window), the batch's indexes let go, its summary, then the result,
+/// given once all of it is done; the work waiting for a batch's save starts after that.
 void endChain(std::shared_ptr<ChainRun> run) {
   if (!run->save->linkAsItGoes()) {
     platform::services::MainQueue::main().async([run = std::move(run)] { endChain(run); });
@@ -262,15 +262,19 @@ void endChain(std::shared_ptr<ChainRun> run) {
   platform::services::MainQueue::main().oneATurn({
       [run] { completeCampaigns(*run); },
       [run] {
-        run->saved = run->save->commit();
-        if (run->saved && run->underWay) run->underWay->stored(); // a close now drops nothing of it
-        CoreDataStack::persistentContainer().checkpointInBackground();
-      },
-      [run] { run->save.reset(); },
-      [run] { run->summary = summaryOf(*run, run->saved); },
-      [run] {
-        run->finish(std::move(*run->summary));
-        batchWorkEnded();
+        run->save->commitBeside([run](platform::foundation::Status saved) {
+          run->saved = std::move(saved);
+          if (run->saved && run->underWay) run->underWay->stored(); // a close now drops nothing of it
+          CoreDataStack::persistentContainer().checkpointInBackground();
+          platform::services::MainQueue::main().oneATurn({
+              [run] { run->save.reset(); },
+              [run] { run->summary = summaryOf(*run, run->saved); },
+              [run] {
+                run->finish(std::move(*run->summary));
+                batchWorkEnded();
+              },
+          });
+        });
       },
   });
 }

@@ -15,6 +15,7 @@
 #include "platform/foundation/log.h"
 #include "platform/services/beside_turns.h"
 #include "platform/services/main_queue.h"
+#include "platform/services/work_off_thread.h"
 #include "platform/store/testing/fault_vfs.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 
 #include <chrono>
 #include <functional>
+#include <thread>
 
 #include <algorithm>
 #include <functional>
@@ -52,6 +54,14 @@ ChainOutcome runChain(const DnDImportBatch& batch) {
   for (const std::string& line : log.lines())
     if (line.starts_with("✅✅✅")) outcome.doneLines.push_back(line);
   return outcome;
+}
+
+/// Whether the main queue has a turn left to take, once the work beside the window (the batch's
+/// commit) has queued its end: turns taken one at a time wait for it as the event loop would.
+bool workLeft(platform::services::MainQueue& queue) {
+  using platform::services::WorkOffThread;
+  if (queue.pendingCount() == 0 && WorkOffThread::runningCount() > 0) WorkOffThread::waitForARunningWork();
+  return queue.pendingCount() > 0;
 }
 
 /// One record of every kind the chain saves, listed against the saving order.
@@ -502,7 +512,7 @@ TEST(BatchSaveChain, TheResultComesAfterTheSavesTurnAndABatchAskedForMeanwhileWa
   ask(first, "first");
   platform::services::MainQueue& queue = platform::services::MainQueue::main();
   bool askedMeanwhile = false;
-  for (int turn = 0; turn < 100 && queue.pendingCount() > 0; ++turn) {
+  for (int turn = 0; turn < 100 && workLeft(queue); ++turn) {
     queue.runDueTasks();
     const bool savedWithoutResult = BatchSave::open() == nullptr && !viewContext().hasChanges() &&
                                     std::ranges::find(events, "first stored") == events.end();
@@ -541,7 +551,7 @@ TEST(BatchSaveChain, ARecordCarryingThousandsWritesThemAPartATurn) {
   runBatchImport(batch, {}, [&result](ImportResult finished) { result = std::move(finished); });
   platform::services::MainQueue& queue = platform::services::MainQueue::main();
   std::size_t mostWrittenInATurn = 0;
-  for (int turn = 0; turn < 10000 && queue.pendingCount() > 0; ++turn) {
+  for (int turn = 0; turn < 10000 && workLeft(queue); ++turn) {
     const std::size_t waiting = viewContext().pendingWriteCount();
     queue.runDueTasks();
     const std::size_t left = viewContext().pendingWriteCount();
@@ -576,7 +586,7 @@ TEST(BatchSaveChain, SpellsNamingTheirBatchsClassAreLinkedToItAPartATurn) {
   const std::uint64_t beforeTheClass = viewContext().changeStamp(classes);
   CustomPClass* tidewarden = nullptr;
   std::size_t mostLinkedInATurn = 0;
-  for (int turn = 0; turn < 20000 && queue.pendingCount() > 0; ++turn) {
+  for (int turn = 0; turn < 20000 && workLeft(queue); ++turn) {
     const std::size_t linked = tidewarden ? tidewarden->spells().size() : 0;
     queue.runDueTasks();
     if (!tidewarden && viewContext().changeStamp(classes) != beforeTheClass) {
@@ -591,6 +601,92 @@ TEST(BatchSaveChain, SpellsNamingTheirBatchsClassAreLinkedToItAPartATurn) {
   ASSERT_NE(tidewarden, nullptr);
   EXPECT_EQ(tidewarden->spells().size(), kSpells);
   EXPECT_LE(mostLinkedInATurn, BatchSave::kLinkedInATurn);
+}
+
+/// How many rows of `table` the store's file holds, read by a connection of the test's own: what a
+/// kill would leave.
+std::int64_t rowsInTheFile(const std::string& path, const std::string& table) {
+  sqlite3* file = nullptr;
+  EXPECT_EQ(sqlite3_open_v2(path.c_str(), &file, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* count = nullptr;
+  EXPECT_EQ(sqlite3_prepare_v2(file, ("SELECT count(*) FROM \"" + table + "\"").c_str(), -1, &count, nullptr),
+            SQLITE_OK);
+  const std::int64_t rows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int64(count, 0) : -1;
+  sqlite3_finalize(count);
+  sqlite3_close(file);
+  return rows;
+}
+
+/// A batch of `count` spells, each of a page of text, the last named "Tide Spell <count>".
+DnDImportBatch tideSpells(int count) {
+  DnDImportBatch batch;
+  for (int n = 1; n <= count; ++n) {
+    auto spell = namedRecord<DnDImportCustomSpell>("Tide Spell " + std::to_string(n));
+    spell.officialDescription = std::string(4000, 'w');
+    batch.spells.push_back(std::move(spell));
+  }
+  return batch;
+}
+
+// The batch's one save writes its rows on the window's turns, a part a turn, and commits them on a
+// thread beside the window, so that SQLite's last pages, the log's sums and the wait for the disk
+// hold no turn: held before it begins, the window turns on with nothing of the batch in the file. A
+// quit then drops the batch whole. Another action's change then ends the commit first, and its
+// save, held for the import, stores the change right after the batch.
+TEST(BatchSaveChain, TheBatchsCommitRunsBesideTheWindowAndASaveMeanwhileIsStoredAfterIt) {
+  using platform::services::WorkOffThread;
+  for (const bool quit : {false, true}) {
+    SCOPED_TRACE(quit ? "a quit while the commit waits" : "another save while the commit waits");
+    FreshImportStore fresh;
+    constexpr int kSpells = 300;
+    std::optional<ImportResult> result;
+    std::string otherSaveTold;
+    CoreDataStack::setFailureReporter(
+        [&otherSaveTold](CoreDataStack::Failure, const std::string&) { otherSaveTold = "told"; });
+    platform::services::MainQueue& queue = platform::services::MainQueue::main();
+    {
+      WorkOffThread::HeldStarts held;
+      runBatchImport(tideSpells(kSpells), {},
+                     [&result](ImportResult finished) { result = std::move(finished); });
+      std::size_t mostWrittenInATurn = 0;
+      for (int turn = 0; turn < 5000 && WorkOffThread::HeldStarts::waiting() == 0 && !result; ++turn) {
+        const std::size_t waiting = viewContext().pendingWriteCount();
+        queue.runDueTasks();
+        const std::size_t left = viewContext().pendingWriteCount();
+        if (left < waiting) mostWrittenInATurn = std::max(mostWrittenInATurn, waiting - left);
+        if (queue.pendingCount() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      EXPECT_LE(mostWrittenInATurn, BatchSave::kWrittenInATurn);
+      ASSERT_EQ(WorkOffThread::HeldStarts::waiting(), 1U) << "the batch committed on the window's turn";
+      for (int turn = 0; turn < 20; ++turn)
+        queue.runDueTasks();
+      EXPECT_FALSE(result) << "the result came before the commit";
+      EXPECT_EQ(rowsInTheFile(fresh.store.path(), "CustomPSpell"), 0) << "part of the batch was stored";
+      if (quit) {
+        EXPECT_TRUE(BatchSave::dropAtQuit()) << "the batch not stored is not named";
+        EXPECT_TRUE(CoreDataStack::saveContext()); // the quit's save
+      } else {
+        // Another action: a deity made and saved as its creator saves, outside the import's turns.
+        auto* deity = viewContext().insert<CustomPDeity>();
+        EXPECT_TRUE(deity->setName("Cindra").ok());
+        EXPECT_TRUE(CoreDataStack::saveContext());
+        EXPECT_EQ(rowsInTheFile(fresh.store.path(), "CustomPDeity"), 0) << "the other save did not wait";
+      }
+    }
+    EXPECT_TRUE(queue.runUntilIdle());
+    CoreDataStack::setFailureReporter(nullptr);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->success, !quit) << result->reason.value_or("");
+    EXPECT_EQ(rowsInTheFile(fresh.store.path(), "CustomPSpell"), quit ? 0 : kSpells);
+    if (!quit) {
+      EXPECT_EQ(otherSaveTold, "told") << "the save held for the import was not told";
+      EXPECT_EQ(rowsInTheFile(fresh.store.path(), "CustomPDeity"), 1) << "the other action's save was lost";
+      EXPECT_FALSE(viewContext().hasChanges());
+    }
+    fresh.store.reopen();
+    EXPECT_EQ(storedCount<CustomPSpell>(), quit ? 0U : static_cast<std::size_t>(kSpells));
+    EXPECT_EQ(storedCount<CustomPDeity>(), quit ? 0U : 1U);
+  }
 }
 
 TEST(BatchSaveChain, AnEmptyBatchIsRefusedAtOnce) {

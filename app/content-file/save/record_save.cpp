@@ -213,8 +213,12 @@ BatchSave::~BatchSave() {
 }
 
 bool BatchSave::dropAtQuit() {
-  const bool underWay = batchWorkNotStored();
+  const bool waited = !waitingBatchWork().empty();
   waitingBatchWork().clear();
+  // A commit begun beside the window cannot be taken back: the batch is then stored or not by it.
+  if (openBatch != nullptr && openBatch->commitEnded_ && !viewContext().dropPreparedSave())
+    openBatch->endCommit(viewContext().endSave());
+  const bool underWay = waited || batchWorkNotStored();
   if (openBatch != nullptr) {
     openBatch->stopFor(platform::foundation::Error{"VelmoraDM was closed before the import ended"});
     openBatch->dropWritten();
@@ -245,8 +249,11 @@ void BatchSave::endSeparateWork() {
   if (!std::exchange(separate_, false)) return;
   runningWorkStored = true;
   if (generation_ != CoreDataStack::containerGeneration()) return;
-  viewContext().endSeparateWork();
-  (void)takeHeldSave(); // stored with the batch
+  platform::store::ObjectContext& context = viewContext();
+  context.endSeparateWork();
+  // The saves held meanwhile stored what waited with the batch, but what was changed while its
+  // commit ran beside (which that change waited for) is saved now.
+  if (takeHeldSave() && context.hasChanges()) CoreDataStack::saveContext();
 }
 
 BatchSave* BatchSave::open() {
@@ -326,6 +333,29 @@ platform::foundation::Status BatchSave::commit() {
     dropWritten();
   openBatch = enclosing_;
   return saved;
+}
+
+void BatchSave::commitBeside(std::function<void(platform::foundation::Status)> ended) {
+  runLinks(linksAtEnd_.size());
+  linkPlaces_.clear();
+  linksAtEnd_.clear();
+  commitEnded_ = std::make_shared<std::function<void(platform::foundation::Status)>>(std::move(ended));
+  if (stopped_) return endCommit(platform::foundation::Status(*stopped_));
+  // Ended at a quit, or the batch gone: nothing more to tell.
+  saveSharedStoreBeside(FailedSaveTeller::caller, platform::store::ObjectContext::Checkpoint::later,
+                        [this, waiting = std::weak_ptr(commitEnded_)](platform::foundation::Status saved) {
+                          if (waiting.lock() != nullptr) endCommit(std::move(saved));
+                        });
+}
+
+void BatchSave::endCommit(platform::foundation::Status saved) {
+  const auto ended = std::exchange(commitEnded_, nullptr);
+  if (saved)
+    endSeparateWork();
+  else
+    dropWritten();
+  openBatch = enclosing_;
+  (*ended)(std::move(saved));
 }
 
 BatchSave::NameIndex* BatchSave::currentIndex(std::string_view entityName) {

@@ -283,6 +283,11 @@ public:
   /// container's `checkpointInBackground`, for the caller to start. Closes the batch: what it
   /// kept to look names up by goes with the object, which the caller may drop on a later turn.
   platform::foundation::Status commit();
+  /// `commit` with the save's commit on a thread beside the window's (saveSharedStoreBeside), for a
+  /// batch that wrote much: `ended` is given what `commit` would give, on a later turn (on this one
+  /// when nothing was to commit). The batch stays open until then: the saves other work asks for
+  /// wait, and a quit that finds the commit begun lets it store the batch or not (`dropAtQuit`).
+  void commitBeside(std::function<void(platform::foundation::Status)> ended);
 
   /// The first stored entity of the kind, in name order, whose name matches `name` under the
   /// import's name rule; null when none does, or the error of a fetch the store refused.
@@ -388,6 +393,10 @@ private:
   void dropWritten();
   /// Ends the batch's separate work once all of it is stored.
   void endSeparateWork();
+  /// Ends the commit begun beside with what became of it: the batch closed, then `ended` told.
+  void endCommit(platform::foundation::Status saved);
+  /// What the commit begun beside tells once it ends; none once it has ended.
+  std::shared_ptr<std::function<void(platform::foundation::Status)>> commitEnded_;
   std::uint64_t generation_ = 0; ///< the shared container's, when the separate work began
   /// The store's failed reads when the batch last looked.
   std::uint64_t failedReadsSeen_ = 0;

@@ -165,10 +165,11 @@ def main():
                    lambda kind, role, name, shown: kind == "object:state-changed:showing" and shown == 1
                    and role == pyatspi.ROLE_DIALOG and name == "New")
         campaign = step("the new campaign choice", app, lambda: find_part(app, pyatspi.ROLE_LIST_ITEM, "Campaign"))
+        # The creator's name field may take the focus as the creator opens, editing, or when asked to.
+        focusing = heard.mark()
         press(campaign)
         # The creator's first page: its name, typed into its field.
         field = step("the campaign's name field", app, lambda: find_part(app, pyatspi.ROLE_TEXT, ""))
-        focusing = heard.mark()
         press(field, "setfocus")
         step("the name field focused", app, lambda: field.getState().contains(pyatspi.STATE_FOCUSED))
         # The move is told: the text that takes the focus says so, by the field's name.

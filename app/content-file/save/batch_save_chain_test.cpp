@@ -449,8 +449,10 @@ TurnedImport importTurnByTurn(const DnDImportBatch& batch) {
       batch, [&turned](const std::string& line) { turned.outcome.lines.push_back(line); },
       [&turned](ImportResult result) { turned.outcome.result = std::move(result); });
   platform::services::MainQueue& queue = platform::services::MainQueue::main();
-  for (; turned.turns < 10000 && !turned.outcome.result; ++turned.turns)
+  for (; turned.turns < 10000 && !turned.outcome.result; ++turned.turns) {
+    (void)workLeft(queue);
     queue.runDueTasks();
+  }
   EXPECT_EQ(storedCount<CustomPSpell>(), 60u);
   EXPECT_EQ(storedCount<CustomPWeapon>(), 60u);
   return turned;

@@ -213,6 +213,7 @@ void saveSharedStoreBeside(FailedSaveTeller teller, platform::store::ObjectConte
   if (!commit || !*commit)
     return ended(savedSharedStore(commit ? platform::foundation::Status{} : commit.error(), stores, teller));
   const std::uint64_t generation = CoreDataStack::containerGeneration();
+  // A commit begun is never stopped (a quit waits for it), so its work's handle is not kept.
   (void)platform::services::WorkOffThread::start<std::function<void()>>(
       std::move(*commit), committing,
       [stores, teller, generation, ended = std::move(ended)](const std::function<void()>&) {

@@ -765,6 +765,8 @@ EveningProgram::EveningProgram(std::filesystem::path dataFolder, std::uint64_t s
   setenv("VELMORA_DATA_DIR", dataFolder_.c_str(), 1);
   // The next use of the store opens the data folder's own file, as a launch does.
   previousStore_ = CoreDataStack::replacePersistentContainer(nullptr);
+  gestureStart_ = platform::services::testing::turnClockSeconds();
+  besideAtGestureStart_ = platform::services::BesideTurn::totalSeconds();
   launch();
 }
 
@@ -818,10 +820,9 @@ MainTableVC& EveningProgram::home() {
 void EveningProgram::settle(double seconds) {
   clock_.advance(seconds);
   window().layoutIfNeeded();
-  const auto now = std::chrono::steady_clock::now();
+  const double now = platform::services::testing::turnClockSeconds();
   const double beside = platform::services::BesideTurn::totalSeconds();
-  gestureMilliseconds_.push_back(std::chrono::duration<double, std::milli>(now - gestureStart_).count() -
-                                 1000 * (beside - besideAtGestureStart_));
+  gestureMilliseconds_.push_back(1000 * ((now - gestureStart_) - (beside - besideAtGestureStart_)));
   gestureStart_ = now;
   besideAtGestureStart_ = beside;
 }
@@ -832,7 +833,7 @@ void EveningProgram::waitTurnByTurn(double seconds) {
   window().layoutIfNeeded();
   turns.endTurn();
   gestureMilliseconds_.push_back(turns.milliseconds());
-  gestureStart_ = std::chrono::steady_clock::now();
+  gestureStart_ = platform::services::testing::turnClockSeconds();
 }
 
 void EveningProgram::waitTurnByTurnWhile(const std::function<bool()>& busy, const std::string& stillBusy) {
@@ -847,11 +848,11 @@ void EveningProgram::waitTurnByTurnWhile(const std::function<bool()>& busy, cons
   window().layoutIfNeeded();
   turns.endTurn();
   gestureMilliseconds_.push_back(turns.milliseconds());
-  gestureStart_ = std::chrono::steady_clock::now();
+  gestureStart_ = platform::services::testing::turnClockSeconds();
 }
 
 std::vector<double> EveningProgram::takeGestureTimes() {
-  gestureStart_ = std::chrono::steady_clock::now();
+  gestureStart_ = platform::services::testing::turnClockSeconds();
   besideAtGestureStart_ = platform::services::BesideTurn::totalSeconds();
   return std::exchange(gestureMilliseconds_, {});
 }

@@ -21,7 +21,6 @@
 #include "platform/services/testing/scripted_file_dialogs.h"
 #include "platform/ui/testing/virtual_time.h"
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -93,7 +92,8 @@ public:
   /// The wall time of each gesture since the last call, in milliseconds: a gesture is what the user
   /// does between two settles (a tap, typing, a drag) with the frames the program answers it with.
   /// The turns of work done beside the user (`BesideTurn`) are no part of it: input and frames come
-  /// between them. The call starts the next gesture's clock.
+  /// between them; nor is the main thread's idle wait for work on a thread of its own
+  /// (`turnClockSeconds`). The call starts the next gesture's clock.
   std::vector<double> takeGestureTimes();
   /// The longest turn of work beside the user since the last call, in milliseconds: what a tap
   /// could wait for before it is served.
@@ -113,7 +113,8 @@ private:
   platform::ui::input::VirtualTime clock_;
   std::unique_ptr<AppDelegate> delegate_;
   std::unique_ptr<platform::ui::Application> application_;
-  std::chrono::steady_clock::time_point gestureStart_ = std::chrono::steady_clock::now();
+  /// On the turns' clock (platform/services/testing/turn_watch.h).
+  double gestureStart_ = 0;
   double besideAtGestureStart_ = 0;
   std::vector<double> gestureMilliseconds_;
 };

@@ -1,5 +1,6 @@
 #include "platform/services/main_queue.h"
 
+#include "platform/services/beside_turns.h"
 #include "platform/services/testing/turn_watch.h"
 #include "platform/services/work_off_thread.h"
 
@@ -44,10 +45,17 @@ std::function<void()>& turnWatch() {
   return watch;
 }
 
+/// What `runUntilIdle` has waited, idle, for work beside the main thread, in seconds.
+double waitedForWorkBeside = 0;
+
 } // namespace
 
 void testing::setTurnWatch(std::function<void()> watch) {
   turnWatch() = std::move(watch);
+}
+
+double testing::turnClockSeconds() {
+  return BesideTurn::clockSeconds() - waitedForWorkBeside;
 }
 
 MainQueue& MainQueue::main() {
@@ -236,7 +244,9 @@ bool MainQueue::runUntilIdle() {
       if (hasDueTask()) continue;
       // Work on a thread of its own queues its end: not idle before.
       if (WorkOffThread::runningCount() == 0) return true;
+      const double waitStart = BesideTurn::clockSeconds();
       WorkOffThread::waitForARunningWork();
+      waitedForWorkBeside += BesideTurn::clockSeconds() - waitStart;
       if (!hasDueTask()) return true; // every running work is held
     }
   }

@@ -22,6 +22,8 @@ struct Works {
   std::size_t running = 0;
   std::size_t waiting = 0;
   bool holding = false;
+  /// The holds end once the main thread waits for a work.
+  bool releaseWhenAwaited = false;
   /// The program ends: every work stops at its next step.
   std::atomic<bool> ending{false};
 };
@@ -143,6 +145,10 @@ std::size_t WorkOffThread::runningCount() {
 void WorkOffThread::waitForARunningWork() {
   Works& all = works();
   std::unique_lock lock(all.mutex);
+  if (all.releaseWhenAwaited) {
+    all.holding = all.releaseWhenAwaited = false;
+    all.changed.notify_all();
+  }
   const auto allHeld = [&all] { return all.holding && all.waiting == all.running; };
   const std::size_t running = all.running;
   if (running == 0 || allHeld()) return;
@@ -162,8 +168,14 @@ WorkOffThread::HeldStarts::~HeldStarts() {
 void WorkOffThread::HeldStarts::release() {
   Works& all = works();
   const std::lock_guard lock(all.mutex);
-  all.holding = false;
+  all.holding = all.releaseWhenAwaited = false;
   all.changed.notify_all();
+}
+
+void WorkOffThread::HeldStarts::releaseWhenAwaited() {
+  Works& all = works();
+  const std::lock_guard lock(all.mutex);
+  all.releaseWhenAwaited = all.holding;
 }
 
 std::size_t WorkOffThread::HeldStarts::waiting() {

@@ -58,6 +58,9 @@ public:
 
     /// The works held so far go on, and those started later too.
     void release();
+    /// They go on once the main thread waits for one (`waitForARunningWork`) instead: their steps
+    /// then run while it is known to wait.
+    void releaseWhenAwaited();
     /// How many works wait to start.
     static std::size_t waiting();
   };

@@ -1582,6 +1582,38 @@ TEST_F(ImportMenuTest, ASpellNamingTheClassItsBatchJustWroteFindsItWithoutReadin
   EXPECT_TRUE(castersOf("Full") == std::vector<std::string>{teacher->name}) << "the spell's casters";
 }
 
+// A record's feature list finds which of its names are built-in without reading the stored
+// features: after a class's hundreds of features, each of its subclasses' lists would read and
+// convert all of them again, in one turn.
+TEST_F(ImportMenuTest, AFeatureListFindsTheBuiltInNamesWithoutReadingTheStoredFeatures) {
+  std::map<std::size_t, std::uint64_t> reads;
+  for (const std::size_t subclasses : {1U, 4U}) {
+    SCOPED_TRACE(std::to_string(subclasses) + " subclasses");
+    const std::string bytes = fileWithFeatures<DnDImportCustomClass>(
+        "customClass-full.json", "Ember Warden", &DnDImportCustomClass::newFeatures, 300,
+        [subclasses](DnDImportCustomClass& warden) {
+          const DnDImportSubclass first = warden.subclasses.at(0);
+          warden.subclasses.clear();
+          for (std::size_t n = 1; n <= subclasses; ++n) {
+            DnDImportSubclass path = first;
+            path.name = "Ember Path " + std::to_string(n);
+            path.customSubclass = std::make_shared<DnDImportCustomSubclass>(*first.customSubclass);
+            path.customSubclass->name = path.name;
+            warden.subclasses.push_back(std::move(path));
+          }
+        });
+    testing::ScopedStore fresh;
+    const platform::store::ObjectContext& context = viewContext();
+    const platform::store::ModelEntity& entity = *context.model().entityNamed(CustomPFeature::entityName());
+    const std::uint64_t before = context.fetchCount(entity);
+    importAll(file("Ember Warden.quorin", bytes));
+    ASSERT_NE(findPart("You now have a bunch of new options to play with!"), nullptr);
+    EXPECT_EQ(getCustomSubclasses().size(), subclasses);
+    reads[subclasses] = context.fetchCount(entity) - before;
+  }
+  EXPECT_EQ(reads[4], reads[1]) << "reads of the stored features, by the subclasses written";
+}
+
 /// The allocations of the main thread of at least `size` bytes while `longCopiesFrom` is set: with
 /// the address sanitizer, which calls the hook for each allocation, the copies of a long text.
 std::atomic<std::size_t> longCopiesFrom{0};

@@ -8,6 +8,7 @@
 #include "app/content-file/save/record_save.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/equipment/equipment_lists.h"
+#include "app/universal/feats/uvl_feat.h"
 #include "app/writers/feature_writer.h"
 #include "framework/support/text_helpers.h"
 
@@ -16,10 +17,15 @@
 
 namespace velmora {
 
+// Built from the built-in lists alone: the list of every feature would read and convert every
+// stored one too, the thousands a record just wrote included.
 std::vector<std::string> builtInFeatureNames() {
   std::vector<std::string> names;
-  for (const auto& container : UVLFeatureContainer::collectAllFeatures(true))
-    if (container && !container->isCustom) names.push_back(container->name());
+  for (const quorin::DnDFeatures feature : quorin::DnDFeatures::allCases())
+    if (const auto container = convert(feature)) names.push_back(container->name());
+  for (const UVLFeat& feat : UVLFeat::builtInFeats())
+    names.push_back(
+        UVLFeatureContainer(quorin::DnDFeatureType::feat, false, nullptr, std::nullopt, feat.feat).name());
   return names;
 }
 

@@ -41,6 +41,10 @@ std::vector<UVLFeat> UVLFeat::allFeats() {
   return featsWith(getCustomFeats());
 }
 
+std::vector<UVLFeat> UVLFeat::builtInFeats() {
+  return featsWith({});
+}
+
 void UVLFeat::allFeats(const std::vector<CustomPFeature*>& customFeats,
                        std::function<void(const std::vector<UVLFeat>& feats)> completion) {
   platform::services::MainQueue::main().async(

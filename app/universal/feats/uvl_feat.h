@@ -29,6 +29,8 @@ struct UVLFeat {
 
   /// The built-in feats, then the stored ones, sorted by name (case-sensitive, stable).
   static std::vector<UVLFeat> allFeats();
+  /// The built-in feats alone, in the same order: no stored one is read.
+  static std::vector<UVLFeat> builtInFeats();
   /// The same list from stored feats the caller fetched, handed over on a later turn of the main
   /// queue.
   static void allFeats(const std::vector<CustomPFeature*>& customFeats,

@@ -2001,8 +2001,9 @@ private:
 // A spell shared under a name of a mebibyte, new and then shared again over the stored one: after
 // "Yes", its save prepares the name for matching once for the look-ups (built-in names, the stored
 // twin) and once to keep the batch's index in step, however many look-ups there are; shared again,
-// the batch's index of stored names prepares the stored one once more. The look-ups hold one turn,
-// the write the next, and the keeping in step of the index a third.
+// the batch's index of stored names prepares the stored one once more, on a turn before the
+// record's own. The look-ups hold one turn, the write the next, and the keeping in step of the index
+// a third.
 TEST_F(ImportMenuTest, ASpellWithALongNameHasItsNamePreparedOnceForItsLookUpsAndWrittenOnATurnOfItsOwn) {
   const std::string name = "Lantern " + std::string(1024 * 1024, 'x');
   DnDImportBatch batch;
@@ -2013,7 +2014,7 @@ TEST_F(ImportMenuTest, ASpellWithALongNameHasItsNamePreparedOnceForItsLookUpsAnd
     std::size_t prepared;
     std::size_t mostInATurn;
   };
-  for (const Case& c : {Case{"new", 2, 1}, Case{"shared again", 3, 2}}) {
+  for (const Case& c : {Case{"new", 2, 1}, Case{"shared again", 3, 1}}) {
     SCOPED_TRACE(c.what);
     openMenu({shared});
     waitForReading();

@@ -8,6 +8,7 @@
 #include "platform/store/property_key.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ struct FetchRequest {
   std::optional<Predicate> predicate;
   std::vector<SortDescriptor> sortDescriptors;
   std::optional<std::size_t> fetchLimit;
+  /// Only the objects whose primary key is past this one: with a limit and no sort, work that reads
+  /// thousands of rows reads them a part at a time, each part going on after the last one's key.
+  std::optional<std::int64_t> keysAfter;
   /// Relationships of the entity read for every fetched object at once, one statement each, rather
   /// than one statement per object on first use; they answer the same either way.
   std::vector<PropertyKey> prefetchedRelationships;

@@ -1662,8 +1662,12 @@ ObjectContext::FetchSql ObjectContext::fetchSql(const ModelEntity& entity,
   FetchSql fetch;
   if (request.predicate) {
     SqlCondition condition = request.predicate->sql(entity);
-    fetch.where = " WHERE " + condition.text;
+    fetch.where = " WHERE " + (request.keysAfter ? "(" + condition.text + ")" : condition.text);
     fetch.values = std::move(condition.values);
+  }
+  if (request.keysAfter) {
+    fetch.where += fetch.where.empty() ? " WHERE \"Z_PK\" > ?" : " AND \"Z_PK\" > ?";
+    fetch.values.emplace_back(std::in_place_type<std::int64_t>, *request.keysAfter);
   }
   const EntityTableSql& table = statements_.table(entity.index);
   fetch.orderBy = " ORDER BY ";

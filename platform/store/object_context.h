@@ -206,6 +206,9 @@ public:
   /// How many fetches of `entity` it has run: work that looks its objects up once an item shows a
   /// count that grows with its items.
   std::uint64_t fetchCount(const ModelEntity& entity) const { return entityFetches_[entity.index]; }
+  /// How many objects of `entity` it holds, read or inserted: work that must not read a whole kind
+  /// in one turn reads a part a turn.
+  std::size_t objectCount(const ModelEntity& entity) const { return identity_[entity.index].size(); }
   /// How many times a row of `entity` was written (inserted or updated) into the file's
   /// transaction: work that writes a long text writes it once.
   std::uint64_t rowWriteCount(const ModelEntity& entity) const { return entityRowWrites_[entity.index]; }

@@ -126,6 +126,47 @@ TEST_F(ObjectContextTest, FetchSeesUnsavedInsertsChangesAndDeletions) {
   EXPECT_EQ(titles(fetchAll<Book>()), (std::set<std::string>{"Kept 2", "After", "Inserted"}));
 }
 
+// A fetch in parts, each after the last one's key, gives what one fetch gives, in the order of the
+// keys, unsaved inserts and deletions included, with or without a predicate (whose "or" the key's
+// condition does not split).
+TEST_F(ObjectContextTest, AFetchInPartsAfterTheLastKeyGivesWhatOneFetchGives) {
+  for (int n = 0; n < 7; ++n)
+    book(n % 3 == 0 ? "Odd " + std::to_string(n) : "Book " + std::to_string(n));
+  ASSERT_TRUE(context.save().ok());
+  std::vector<Book*> stored = fetchAll<Book>();
+  ASSERT_TRUE(context.deleteObject(stored[1]).ok());
+  book("Unsaved");
+  const auto titled = [](const char* title) {
+    return Predicate::compare(Book::Key::title, Predicate::Comparison::contains, title);
+  };
+  const struct Case {
+    const char* name;
+    std::optional<Predicate> predicate;
+  } cases[] = {
+      {"every book", std::nullopt},
+      {"an either-or", titled("Odd") || titled("Unsaved")},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    std::vector<Book*> inParts;
+    for (std::int64_t after = 0;;) {
+      FetchRequest part{"Book"};
+      part.predicate = test.predicate;
+      part.fetchLimit = 2;
+      part.keysAfter = after;
+      auto read = context.fetch<Book>(part);
+      ASSERT_TRUE(read.ok());
+      inParts.insert(inParts.end(), read->begin(), read->end());
+      if (read->size() < 2) break;
+      after = read->back()->primaryKey();
+    }
+    std::vector<Book*> whole = fetchAll<Book>(test.predicate);
+    std::ranges::sort(whole, {}, &Book::primaryKey);
+    EXPECT_EQ(inParts, whole);
+    EXPECT_TRUE(std::ranges::is_sorted(inParts, {}, &Book::primaryKey));
+  }
+}
+
 TEST_F(ObjectContextTest, ToOneAndToManySidesStayInStep) {
   auto* ada = author("Ada");
   auto* bea = author("Bea");

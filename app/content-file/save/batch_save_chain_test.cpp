@@ -691,6 +691,38 @@ TEST(BatchSaveChain, TheBatchsCommitRunsBesideTheWindowAndASaveMeanwhileIsStored
   }
 }
 
+// A batch shared again finds each record's stored twin in an index of its kind's stored names, read
+// a part a turn before the kind's first record rather than whole in one turn (a class's 10,000
+// spells of a page each), and updates every twin; a record a turn, by a clock the test controls.
+TEST(BatchSaveChain, ABatchSharedAgainReadsItsKindsStoredNamesAPartATurnAndUpdatesEveryTwin) {
+  FreshImportStore fresh;
+  constexpr int kSpells = static_cast<int>(5 * BatchSave::kIndexedInATurn / 2);
+  ASSERT_TRUE(runChain(tideSpells(kSpells)).result->success);
+  fresh.store.reopen(); // none of them in memory, as at a later launch
+  const platform::services::SteppingClock clock(platform::services::BesideTurn::kShareSeconds);
+  const platform::store::ModelEntity& spells = *viewContext().model().entityNamed(CustomPSpell::entityName());
+  std::optional<ImportResult> result;
+  Names lines;
+  runBatchImport(
+      tideSpells(kSpells), [&lines](const std::string& line) { lines.push_back(line); },
+      [&result](ImportResult finished) { result = std::move(finished); });
+  platform::services::MainQueue& queue = platform::services::MainQueue::main();
+  std::size_t mostReadInATurn = 0;
+  for (int turn = 0; turn < 4 * kSpells && workLeft(queue); ++turn) {
+    const std::size_t held = viewContext().objectCount(spells);
+    queue.runDueTasks();
+    const std::size_t now = viewContext().objectCount(spells);
+    if (now > held) mostReadInATurn = std::max(mostReadInATurn, now - held);
+  }
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(result->success) << result->errorDescription.value_or("");
+  EXPECT_LE(mostReadInATurn, BatchSave::kIndexedInATurn);
+  EXPECT_EQ(std::ranges::count_if(
+                lines, [](const std::string& line) { return line.starts_with("Spell : updated"); }),
+            kSpells);
+  EXPECT_EQ(rowsInTheFile(fresh.store.path(), "CustomPSpell"), kSpells);
+}
+
 TEST(BatchSaveChain, AnEmptyBatchIsRefusedAtOnce) {
   FreshImportStore fresh;
   std::optional<ImportResult> result;

@@ -369,6 +369,26 @@ BatchSave::NameIndex* BatchSave::currentIndex(std::string_view entityName) {
   return found->second.get();
 }
 
+BatchSave::IndexRead* BatchSave::indexRead(std::string_view entityName) {
+  const std::uint64_t stamp = stampOf(entityName);
+  const auto [read, begun] = indexReads_.try_emplace(std::string(entityName));
+  if (begun) {
+    read->second.generation = CoreDataStack::containerGeneration();
+    read->second.stamp = stamp;
+  } else if (read->second.generation != CoreDataStack::containerGeneration() || read->second.stamp != stamp) {
+    indexReads_.erase(read);
+    return nullptr;
+  }
+  return &read->second;
+}
+
+bool BatchSave::indexPartRead(std::string_view entityName, IndexRead& read, std::size_t partSize) {
+  if (partSize == kIndexedInATurn) return false;
+  replaceIndex(entityName, read.named);
+  indexReads_.erase(std::string(entityName));
+  return true;
+}
+
 BatchSave::NameIndex& BatchSave::replaceIndex(
     std::string_view entityName,
     const std::vector<std::pair<std::optional<std::string>, platform::store::ManagedObject*>>& named) {

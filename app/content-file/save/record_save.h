@@ -298,6 +298,13 @@ public:
   /// The same for a name the import's name rule has prepared already (`key`).
   template <class Entity>
   platform::foundation::Expected<Entity*> storedNamedByKey(std::string_view key);
+  /// Reads the kind's stored entities for its index of names a part a turn (`kIndexedInATurn`), so
+  /// that no turn reads thousands of stored records at once (a class's 10,000 spells shared again);
+  /// true once the index is read, or when a part could not be read or the kind changed meanwhile:
+  /// the first look-up then reads it whole, as it does without this.
+  template <class Entity>
+  bool readIndexAsItGoes();
+  static constexpr std::size_t kIndexedInATurn = 1000;
   /// Keeps the index of the kind in step with an entity the batch has just written.
   template <class Entity>
   void wrote(Entity* entity);
@@ -367,6 +374,19 @@ private:
   };
   /// The kind's index while it is in step with the store; none when it must be read again.
   NameIndex* currentIndex(std::string_view entityName);
+  /// The stored entities of a kind read so far for its index, a part a turn, while the kind and the
+  /// store stay as they were when the first part was read.
+  struct IndexRead {
+    std::uint64_t generation = 0;
+    std::uint64_t stamp = 0;
+    std::int64_t lastKey = 0;
+    std::vector<std::pair<std::optional<std::string>, platform::store::ManagedObject*>> named;
+  };
+  /// The read of the kind's index under way, begun anew when there is none; none when the kind or
+  /// the store changed since its last part (the read is then given up).
+  IndexRead* indexRead(std::string_view entityName);
+  /// The read's next part was taken: true once the kind's index is made of all of them.
+  bool indexPartRead(std::string_view entityName, IndexRead& read, std::size_t partSize);
   /// The kind's index made anew from its stored entities in the order they were stored, with their
   /// names; of those whose names match, the index keeps the first in name order.
   NameIndex& replaceIndex(
@@ -401,6 +421,7 @@ private:
   /// The store's failed reads when the batch last looked.
   std::uint64_t failedReadsSeen_ = 0;
   std::unordered_map<std::string, std::unique_ptr<NameIndex>> indexes_;
+  std::unordered_map<std::string, IndexRead> indexReads_;
   std::vector<std::pair<const platform::store::ManagedObject*, std::function<platform::foundation::Status()>>>
       linksAtEnd_;
   /// Where each owner's link stands in `linksAtEnd_`.
@@ -429,6 +450,25 @@ platform::foundation::Expected<Entity*> BatchSave::storedNamedByKey(std::string_
   const auto found = index->byKey.find(key);
   if (found == index->byKey.end() || found->second->isDeleted()) return nullptr;
   return static_cast<Entity*>(found->second);
+}
+
+template <class Entity>
+bool BatchSave::readIndexAsItGoes() {
+  if (stopped_ || currentIndex(Entity::entityName())) return true;
+  IndexRead* read = indexRead(Entity::entityName());
+  if (!read) return true;
+  platform::store::FetchRequest request{std::string(Entity::entityName())};
+  request.fetchLimit = kIndexedInATurn;
+  request.keysAfter = read->lastKey;
+  auto part = CoreDataStack::persistentContainer().viewContext().template fetch<Entity>(request);
+  if (!part) {
+    indexReads_.erase(std::string(Entity::entityName()));
+    return true;
+  }
+  for (Entity* entity : *part)
+    read->named.emplace_back(entity->name(), entity);
+  if (!part->empty()) read->lastKey = part->back()->primaryKey();
+  return indexPartRead(Entity::entityName(), *read, part->size());
 }
 
 template <class Entity>
@@ -725,19 +765,42 @@ std::shared_ptr<const HomeMadeKind<Record, Entity>> kindForOneList(const HomeMad
   return forList;
 }
 
+/// Runs `walk` once the open batch has read the index of the kind's stored names, a part a turn;
+/// at once outside a batch.
+template <class Entity>
+void afterIndexRead(std::function<void()> walk) {
+  BatchSave* batch = BatchSave::open();
+  if (!batch || batch->template readIndexAsItGoes<Entity>()) return walk();
+  platform::services::MainQueue::main().async(
+      [walk = std::move(walk)]() mutable { afterIndexRead<Entity>(std::move(walk)); });
+}
+
+/// Walks a list of `count` records of the kind once the batch has read what finds their twins.
+template <class Record, class Entity>
+void walkAfterIndexRead(const HomeMadeKind<Record, Entity>& kind, std::size_t count,
+                        std::function<void()> walk) {
+  // A kind that finds twins by more than the name, and an empty list, look no name up.
+  if (count == 0 || kind.storedTwin) return walk();
+  afterIndexRead<Entity>(std::move(walk));
+}
+
 /// The list link of a kind: saves the records one after another in list order.
 template <class Record, class Entity>
 void saveHomeMade(const HomeMadeKind<Record, Entity>& kind, std::vector<Record> records,
                   ImportProgress progress, ImportCompletion completion) {
   auto shared = kindForOneList(kind);
   auto list = std::make_shared<const std::vector<Record>>(std::move(records));
-  walkImportList(
-      list->size(), kind.kindWord, kind.pluralKind,
-      [shared, list](std::size_t index) { return shared->name((*list)[index]); },
-      [shared, list](std::size_t index, ImportCompletion done) {
-        importHomeMade(shared, std::shared_ptr<const Record>(list, &(*list)[index]), std::move(done));
-      },
-      std::move(progress), std::move(completion));
+  walkAfterIndexRead(
+      *shared, list->size(),
+      [shared, list, progress = std::move(progress), completion = std::move(completion)]() mutable {
+        walkImportList(
+            list->size(), shared->kindWord, shared->pluralKind,
+            [shared, list](std::size_t index) { return shared->name((*list)[index]); },
+            [shared, list](std::size_t index, ImportCompletion done) {
+              importHomeMade(shared, std::shared_ptr<const Record>(list, &(*list)[index]), std::move(done));
+            },
+            std::move(progress), std::move(completion));
+      });
 }
 
 /// A built-in item a list entry names, as its found result carries it.

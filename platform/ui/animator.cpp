@@ -219,7 +219,9 @@ bool Animator::hasUndrawnFrame() const {
   return undrawnSince_ && FrameTimer::Clock::now() - *undrawnSince_ < kUndrawnFrameWait;
 }
 
+// How late the frame's picture is done tells the pacing what room the frames need.
 void Animator::frameDrawn() {
+  if (undrawnSince_ && !clock_) pacing_.drawn(FramePacing::Clock::now());
   undrawnSince_.reset();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform::ui {
 
@@ -26,24 +27,59 @@ void FramePacing::setRefreshRate(double hertz) {
   refresh_ = refreshInterval(hertz);
 }
 
-FramePacing::Clock::duration FramePacing::interval() const {
-  return told_ ? refresh_ : refresh_ - std::min<Clock::duration>(kUntoldRoom, refresh_ / 4);
+FramePacing::Clock::duration FramePacing::room() const {
+  return std::min(std::max(untoldRoom(), seenRoom_), mostRoom());
 }
 
+FramePacing::Clock::duration FramePacing::interval() const {
+  return told_ ? refresh_ : refresh_ - room();
+}
+
+// A run's first frame follows no frame of its own run: the lateness of the last one drawn before
+// says nothing of it.
 FramePacing::Clock::time_point FramePacing::start(Clock::time_point now) {
   due_ = now + interval();
+  ++stepped_;
+  sooner_ = {};
   return due_;
 }
 
 FramePacing::Clock::time_point FramePacing::next(Clock::time_point now) {
+  steppedDue_ = due_;
+  steppedSooner_ = std::exchange(sooner_, Clock::duration{});
+  ++stepped_;
   due_ = told_ ? now + refresh_ : due_ + interval();
   if (due_ <= now) due_ = now + interval();
   return due_;
 }
 
 FramePacing::Clock::time_point FramePacing::bringLastFrameForward(Clock::time_point now) {
-  if (!told_) due_ = std::max(now, due_ - std::min<Clock::duration>(kLastFrameRoom, refresh_ / 4));
+  if (told_) return due_;
+  const Clock::time_point onGrid = due_;
+  const Clock::duration lastFrameRoom = std::min<Clock::duration>(kLastFrameRoom, refresh_ / 4);
+  due_ = std::max(now, due_ - lastFrameRoom - (room() - untoldRoom()));
+  sooner_ = onGrid - due_;
   return due_;
+}
+
+// A frame that came sooner as one that ends an animation had that much more room than the grid's.
+// Lateness beyond the most room is longer work than pacing answers: the room only narrows then.
+// Only a need that comes again widens the room.
+void FramePacing::drawn(Clock::time_point when) {
+  if (told_ || stepped_ == 0 || drawnFrame_ == stepped_) return;
+  const Clock::duration late = when - steppedDue_;
+  if (drawnFrame_ + 1 == stepped_) {
+    const Clock::duration need = late - drawnLate_ - steppedSooner_ + kRoomBeyondNeed;
+    seenRoom_ = std::max(seenRoom_ - kRoomNarrowing, Clock::duration{});
+    if (need > room() && need <= mostRoom() + kRoomBeyondNeed) {
+      if (sinceNeedBeyond_ < kNeedsApart) seenRoom_ = std::max(seenRoom_, need);
+      sinceNeedBeyond_ = 0;
+    } else if (sinceNeedBeyond_ < kNeedsApart) {
+      ++sinceNeedBeyond_;
+    }
+  }
+  drawnFrame_ = stepped_;
+  drawnLate_ = late;
 }
 
 } // namespace platform::ui

@@ -8,9 +8,14 @@
 // frame, at the cost of about one frame in ten that no refresh shows. The grid counts from when each
 // frame was due, not from when it was drawn, so that a frame drawn late does not put off the ones
 // after it; a frame that ends an animation, which draws longer, comes a little sooner, and the grid
-// counts on from it.
+// counts on from it. The room a frame has on the grid answers what the frames were seen to need: where
+// one is drawn later after its due than the frame before it by more than the room (a core shared with
+// a busy program, whose turns cut into a frame's wake and drawing), the room widens to that, and it
+// narrows again a little a frame while the frames keep within it.
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 
 namespace platform::ui {
 
@@ -28,6 +33,14 @@ public:
   /// there is painted afresh (a fade's kept picture let go, a card at rest where it stands), which
   /// draws a millisecond or two longer than the frames before it. No more than a quarter of a refresh.
   static constexpr std::chrono::microseconds kLastFrameRoom{1667};
+  /// Where no refresh is told, what the room is widened by beyond the most a frame was seen to need,
+  /// as the next frame may need a little more; and how much it narrows each frame drawn within it.
+  static constexpr std::chrono::microseconds kRoomBeyondNeed{250};
+  static constexpr std::chrono::microseconds kRoomNarrowing{25};
+  /// Within how many frames a frame's need beyond the room must follow another's for the room to
+  /// widen: one frame late once on a quiet core (a worker's turn) would cost many frames no refresh
+  /// shows and spare no later one, where a busy program's turns come again and again.
+  static constexpr int kNeedsApart = 30;
 
   explicit FramePacing(double refreshRate = 60);
   /// Times the frames from the next one on by a screen refreshing `hertz` times a second.
@@ -37,8 +50,12 @@ public:
   bool refreshesTold() const { return told_; }
   /// One refresh of the screen.
   Clock::duration refresh() const { return refresh_; }
-  /// From one frame to the next: a refresh where refreshes are told, a little less where not.
+  /// From one frame to the next: a refresh where refreshes are told, less by the room where not.
   Clock::duration interval() const;
+  /// Where no refresh is told, how much sooner than a refresh the frames come: `kUntoldRoom` (no
+  /// more than a quarter of a refresh) at least, or what the frames were seen to need, and no more
+  /// than half a refresh.
+  Clock::duration room() const;
 
   /// The first frame of a run of frames, an interval from `now`.
   Clock::time_point start(Clock::time_point now);
@@ -47,16 +64,45 @@ public:
   /// the grid again from `now`, as no frame can be drawn in the past.
   Clock::time_point next(Clock::time_point now);
   /// Tells that the frame due next ends an animation: where no refresh is told, it comes
-  /// `kLastFrameRoom` sooner (not before `now`), and the grid counts on from it, so that the frames
-  /// after it come no further apart. Gives when it is due.
+  /// `kLastFrameRoom` sooner (no more than a quarter of a refresh), and sooner still by what the
+  /// room was widened by, as its longer drawing is cut into as the others are; not before `now`. The
+  /// grid counts on from it, so that the frames after it come no further apart. Gives when it is due.
   Clock::time_point bringLastFrameForward(Clock::time_point now);
   /// When the next frame is due.
   Clock::time_point due() const { return due_; }
+  /// Tells that the frame stepped last was drawn at `when` (its picture done). Where no refresh is
+  /// told, a frame drawn later after its due than the frame before it was after its own widens the
+  /// room to that lateness and `kRoomBeyondNeed` more, where that is more than the room and another
+  /// frame needed more than the room within `kNeedsApart` frames before; each frame
+  /// narrows it by `kRoomNarrowing`, back to `kUntoldRoom`. A later telling for the same frame, or
+  /// one for a frame whose frame before was not drawn, measures nothing.
+  void drawn(Clock::time_point when);
 
 private:
+  /// The most room the frames may be given: a frame late after the one before by more than that is
+  /// held back by longer work than pacing can answer, and frames far oftener than refreshes would
+  /// take the processor from it.
+  Clock::duration mostRoom() const { return refresh_ / 2; }
+  /// The least room: no more than a quarter of a refresh.
+  Clock::duration untoldRoom() const { return std::min<Clock::duration>(kUntoldRoom, refresh_ / 4); }
+
   Clock::duration refresh_;
   bool told_ = false;
   Clock::time_point due_;
+  /// The room the frames were seen to need, narrowing while they need less, and how many frames
+  /// were drawn since one needed more than the room.
+  Clock::duration seenRoom_{};
+  int sinceNeedBeyond_ = kNeedsApart;
+  /// The frame stepped last: when it was due, how much sooner it came as one that ends an animation,
+  /// and its place in the run of frames (counted over every run, 0 before any).
+  Clock::time_point steppedDue_;
+  Clock::duration steppedSooner_{};
+  std::uint64_t stepped_ = 0;
+  /// The frame drawn last, its place and how long after its due it was drawn.
+  std::uint64_t drawnFrame_ = 0;
+  Clock::duration drawnLate_{};
+  /// How much sooner than on the grid the frame due comes, as one that ends an animation.
+  Clock::duration sooner_{};
 };
 
 } // namespace platform::ui

@@ -1,8 +1,10 @@
 #include "platform/ui/frame_pacing.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -208,6 +210,142 @@ TEST(FramePacingTest, AFrameThatEndsAnAnimationComesSoonerAndTheGridCountsOnFrom
       }
     }
   }
+}
+
+// Frames as a core shared with a busy program draws them: the other program's turns (about 3 ms each)
+// cut into some frames' drawing or hold their wake, so that a frame ends later after its due than
+// the one before it by more than the quiet room. Each pattern repeats every few frames.
+struct Cut {
+  microseconds wokenLate;
+  microseconds drawingCut;
+};
+struct BusyCase {
+  std::string what;
+  double hertz;
+  std::vector<Cut> cuts;
+  Cut lastCut; // that of the frame that ends the animation
+};
+
+// Steps `count` frames on `pacing`'s timer, each drawing `refreshes` of a refresh and cut as
+// `cuts` tells in turn, the window drawing each as it is stepped; gives the frames' ends. A frame
+// whose drawing runs past the next one's due steps that one when it is done. Where `lastCut` is
+// given, the last frame ends an animation: it is brought forward, draws an eighth of a refresh longer
+// and is cut so.
+std::vector<Clock::time_point> framesDrawn(FramePacing& pacing, Clock::time_point& due, int count,
+                                           double refreshes, const std::vector<Cut>& cuts,
+                                           std::optional<Cut> lastCut = std::nullopt) {
+  const bool endsAnAnimation = lastCut.has_value();
+  std::vector<Clock::time_point> ends;
+  for (int frame = 0; frame < count; ++frame) {
+    const bool last = endsAnAnimation && frame + 1 == count;
+    const Cut& cut = last ? *lastCut : cuts[static_cast<std::size_t>(frame) % cuts.size()];
+    const Clock::time_point woken = std::max(due, ends.empty() ? due : ends.back()) + cut.wokenLate;
+    due = pacing.next(woken);
+    if (endsAnAnimation && frame + 2 == count) due = pacing.bringLastFrameForward(woken);
+    const Clock::duration longer = last ? pacing.refresh() / 8 : Clock::duration{};
+    ends.push_back(woken + partOf(pacing.refresh(), refreshes) + longer + cut.drawingCut);
+    pacing.drawn(ends.back());
+  }
+  return ends;
+}
+
+// Where no refresh is told, frames that end later after their due than the frames before them (a
+// busy core) widen the room until, whatever the screen's phase, no refresh shows a frame twice, the
+// frame that ends the animation, drawn longer and cut into as the others, too; the frames keep no
+// more than half a refresh apart less than a refresh; quiet again, the room narrows back to the quiet
+// one within a few seconds.
+TEST(FramePacingTest, UntoldTheRoomAnswersFramesEndedLateAndNarrowsWhenQuietAgain) {
+  const microseconds slice{2800};
+  const microseconds none{0};
+  const std::vector<BusyCase> cases{
+      {"a turn cuts into one frame in three", 60, {{none, slice}, {none, none}, {none, none}}, {none, slice}},
+      {"a turn holds one frame's wake in four",
+       60,
+       {{slice, none}, {none, none}, {none, none}, {none, none}},
+       {slice, none}},
+      {"two turns cut into one frame",
+       60,
+       {{none, 2 * slice}, {none, none}, {microseconds{300}, slice}},
+       {microseconds{300}, slice}},
+      {"turns cut into frames at 120 Hz", 120, {{none, slice}, {none, none}}, {none, slice}},
+      {"a shorter turn at 144 Hz",
+       144,
+       {{none, microseconds{2000}}, {microseconds{100}, none}},
+       {none, microseconds{2000}}},
+  };
+  constexpr int kSettling = 12;
+  for (const BusyCase& test : cases) {
+    SCOPED_TRACE(test.what);
+    FramePacing pacing(test.hertz);
+    const Clock::duration quiet = pacing.interval();
+    Clock::time_point due = pacing.start(Clock::time_point{} + std::chrono::seconds{1});
+    const int second = static_cast<int>(test.hertz);
+    const std::vector<Clock::time_point> busy =
+        framesDrawn(pacing, due, second, 0.16, test.cuts, test.lastCut);
+    EXPECT_LT(pacing.interval(), quiet);
+    EXPECT_GE(pacing.interval(), pacing.refresh() / 2);
+    const std::vector<Clock::time_point> settled(busy.begin() + kSettling, busy.end());
+    for (int phase = 0; phase < kPhases; ++phase) {
+      SCOPED_TRACE("phase " + std::to_string(phase));
+      EXPECT_EQ(shownOf({pacing.refresh(), pacing.refresh() * phase / kPhases}, settled).refreshesTwice, 0);
+    }
+    (void)framesDrawn(pacing, due, 3 * second, 0.16, {{microseconds{100}, none}});
+    EXPECT_EQ(pacing.interval(), quiet);
+  }
+}
+
+// Quiet frames keep the quiet room: drawings that differ a little, timers a little late, a frame
+// that ends an animation drawing longer after coming sooner, a frame told drawn twice, or one frame
+// in a second held back by a few milliseconds (another thread's turn), widen nothing.
+TEST(FramePacingTest, UntoldQuietFramesKeepTheQuietRoom) {
+  for (const double hertz : kRefreshRates) {
+    SCOPED_TRACE(std::to_string(hertz) + " Hz");
+    FramePacing pacing(hertz);
+    const Clock::duration quiet = pacing.interval();
+    Clock::time_point due = pacing.start(Clock::time_point{} + std::chrono::seconds{1});
+    for (int frame = 0; frame < static_cast<int>(hertz); ++frame) {
+      const Drawing& drawing = kDrawings[static_cast<std::size_t>(frame) % kDrawings.size()];
+      const bool ending = frame % 20 == 19;
+      const Clock::duration heldBack = frame == 25 ? microseconds{5000} : Clock::duration{};
+      const Clock::time_point stepped = due + drawing.timerLate + heldBack;
+      due = pacing.next(stepped);
+      if (frame % 20 == 18) due = pacing.bringLastFrameForward(stepped);
+      const Clock::time_point end = stepped + partOf(pacing.refresh(), drawing.refreshes) +
+                                    (ending ? pacing.refresh() / 8 : Clock::duration{});
+      pacing.drawn(end);
+      pacing.drawn(end + pacing.refresh());
+      EXPECT_EQ(pacing.interval(), quiet) << "frame " << frame;
+    }
+  }
+}
+
+// A run of frames begun after others, or a frame that was never drawn, is not late after the frame
+// drawn before it: however long ago that was drawn, the room stays.
+TEST(FramePacingTest, UntoldOnlyFramesOneAfterTheOtherMeasureTheRoom) {
+  FramePacing pacing(60);
+  const Clock::duration quiet = pacing.interval();
+  Clock::time_point due = pacing.start(Clock::time_point{} + std::chrono::seconds{1});
+  (void)framesDrawn(pacing, due, 5, 0.16, {{microseconds{100}, microseconds{0}}});
+  // The next run begins long after and its first frame draws late after its due.
+  due = pacing.start(due + std::chrono::seconds{1});
+  due = pacing.next(due);
+  pacing.drawn(due - pacing.interval() + microseconds{6000});
+  EXPECT_EQ(pacing.interval(), quiet);
+  // A frame stepped but not drawn, then one drawn late after its due.
+  const Clock::time_point skipped = due;
+  due = pacing.next(skipped);
+  const Clock::time_point late = due;
+  due = pacing.next(late);
+  pacing.drawn(late + microseconds{7000});
+  EXPECT_EQ(pacing.interval(), quiet);
+  // Told, no frame drawn late widens anything.
+  pacing.setRefreshesTold(true);
+  due = pacing.next(due);
+  pacing.drawn(due);
+  due = pacing.next(due);
+  pacing.drawn(due + microseconds{7000});
+  pacing.setRefreshesTold(false);
+  EXPECT_EQ(pacing.interval(), quiet);
 }
 
 // Where refreshes are told, frames stepped at each refresh the screen tells, whatever its phase, are

@@ -666,9 +666,11 @@ GatheringPace CustomCreatorTableVC::gatheringPace() {
                 }
               },
           .roomLeft =
-              [sliding](double secondsUsed) {
-                // After a frame of the slide, with room left for the next frame's drawing.
-                return sliding() && secondsUsed < platform::services::BesideTurn::kShareSeconds;
+              [sliding](double secondsUsed, double nextStepSeconds) {
+                // After a frame of the slide, within the share and before the next frame is due.
+                return sliding() &&
+                       secondsUsed + nextStepSeconds < platform::services::BesideTurn::kShareSeconds &&
+                       platform::ui::Animator::shared().hasRoomBeforeNextFrame(nextStepSeconds);
               }};
 }
 

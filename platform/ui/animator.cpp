@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "platform/services/main_queue.h"
+#include "platform/ui/test_clock_room.h"
 #include "platform/ui/view.h"
 
 namespace platform::ui {
@@ -109,7 +110,14 @@ AnimatedValue interpolate(const AnimatedValue& from, const AnimatedValue& to, do
   return mixTransforms(std::get<QTransform>(from), std::get<QTransform>(to), p);
 }
 
+// What work finds before the next frame while a test clock steps the animations.
+double testClockRoom = std::numeric_limits<double>::infinity();
+
 } // namespace
+
+void setTestClockRoomBeforeNextFrame(double seconds) {
+  testClockRoom = seconds;
+}
 
 TestClock::TestClock() {
   Animator::shared().setClock(this);
@@ -117,6 +125,7 @@ TestClock::TestClock() {
 
 TestClock::~TestClock() {
   Animator::shared().setClock(nullptr);
+  testClockRoom = std::numeric_limits<double>::infinity();
 }
 
 void TestClock::advance(double seconds) {
@@ -209,7 +218,8 @@ double Animator::now() const {
 }
 
 bool Animator::hasRoomBeforeNextFrame(double seconds) const {
-  if (clock_ || !timer_.isActive()) return true;
+  if (clock_) return seconds <= testClockRoom;
+  if (!timer_.isActive()) return true;
   const auto work =
       std::chrono::duration_cast<FrameTimer::Clock::duration>(std::chrono::duration<double>(seconds));
   return FrameTimer::Clock::now() + work <= pacing_.due();

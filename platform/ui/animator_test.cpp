@@ -1,4 +1,5 @@
 #include "platform/ui/animator.h"
+#include "platform/ui/test_clock_room.h"
 
 #include <chrono>
 #include <cmath>
@@ -274,16 +275,20 @@ TEST_F(AnimatorTest, PaintingShowsThePresentation) {
 }
 
 // On the real clock, work longer than what is left before the next frame has no room before it; a
-// test clock, which steps the frames itself, leaves all the room there is.
+// test clock, which steps the frames itself, leaves all the room there is until a test tells less,
+// and again once it goes.
 TEST(AnimatorFrameRoomTest, WorkHasNoRoomBeforeTheNextFrameWhenItWouldEndAfterIt) {
   View view(Rect(0, 0, 10, 10));
   View::animate(1.0, [&] { view.setAlpha(0); });
   Animator& animator = Animator::shared();
   const double interval = std::chrono::duration<double>(animator.frameInterval()).count();
   EXPECT_FALSE(animator.hasRoomBeforeNextFrame(interval + 0.001));
-  {
+  for (int clocks = 0; clocks < 2; ++clocks) {
     const TestClock clock;
     EXPECT_TRUE(animator.hasRoomBeforeNextFrame(1));
+    setTestClockRoomBeforeNextFrame(0.003);
+    EXPECT_TRUE(animator.hasRoomBeforeNextFrame(0.003));
+    EXPECT_FALSE(animator.hasRoomBeforeNextFrame(0.004));
   }
   view.layer().removeAllAnimations();
   QCoreApplication::processEvents();

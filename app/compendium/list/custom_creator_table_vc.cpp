@@ -606,9 +606,10 @@ void CustomCreatorTableVC::drawSearchRowsAheadOnce() {
   searchTextsRead_ = drawSearchRowsAhead(
       allObjects, {tableView->bounds().width(), kRowHeight}, searchBar->searchTextField()->font(),
       tableView->devicePixelRatioF(),
-      [this, alive = weak_from_this()] {
-        // The worker has mostly ended by then; the first search would wait for it too.
-        return alive.expired() ? std::string() : searchIndex_.charactersBeyondAscii();
+      [this, alive = weak_from_this()]() -> std::optional<std::string> {
+        if (alive.expired()) return std::string();
+        // Told again once a worker still making them has ended (`takeSearchAheadStep`).
+        return searchIndex_.charactersBeyondAsciiIfMade();
       },
       waitingForFirstLetter(),
       [this, alive = weak_from_this()] {
@@ -665,9 +666,11 @@ GatheringPace CustomCreatorTableVC::gatheringPace() {
                 }
               },
           .roomLeft =
-              [sliding](double secondsUsed) {
-                // After a frame of the slide, with room left for the next frame's drawing.
-                return sliding() && secondsUsed < platform::services::BesideTurn::kShareSeconds;
+              [sliding](double secondsUsed, double nextStepSeconds) {
+                // After a frame of the slide, within the share and before the next frame is due.
+                return sliding() &&
+                       secondsUsed + nextStepSeconds < platform::services::BesideTurn::kShareSeconds &&
+                       platform::ui::Animator::shared().hasRoomBeforeNextFrame(nextStepSeconds);
               }};
 }
 

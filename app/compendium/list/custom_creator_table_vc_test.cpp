@@ -62,6 +62,7 @@
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/swipe_action.h"
+#include "platform/ui/test_clock_room.h"
 #include "platform/ui/testing/desktop_program.h"
 #include "platform/ui/testing/outside_work.h"
 #include "platform/ui/testing/rendered_glyphs.h"
@@ -76,6 +77,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -944,6 +946,42 @@ TEST_F(CompendiumListTest, TheFirstListMakesTheStoredFiltersInAPartOfTheirOwnWhi
   EXPECT_EQ(managers(), 1u);
   search("quiet zorvane");
   EXPECT_EQ(UVLObject::names(list.filteredObjects, false), std::vector<std::string>{"Quiet Zorvane"});
+}
+
+// While the list slides in, its gathering goes a part a frame; a part takes a step more only where
+// the step would end before the next frame is due: begun with no room left, a part is one step
+// (counted by the store's fetches of rows read ahead, which four steps in a row make at the start).
+TEST_F(CompendiumListTest, WhileTheListSlidesInAPartOfItsGatheringTakesAStepMoreOnlyBeforeTheNextFrame) {
+  storeSpell("Quiet Zorvane");
+  struct Room {
+    std::string what;
+    double seconds;
+    bool severalStepsAFrame;
+  };
+  constexpr double kAllTheRoom = std::numeric_limits<double>::infinity();
+  const std::vector<Room> rooms{{"all the room there is", kAllTheRoom, true}, {"none", 0, false}};
+  for (const Room& room : rooms) {
+    SCOPED_TRACE(room.what);
+    store_.reopen(); // a launch: the gathering's rows read ahead anew
+    CustomCreatorTableVC& list = pushList();
+    store_.context().awaitReadAhead();
+    platform::ui::setTestClockRoomBeforeNextFrame(room.seconds);
+    std::uint64_t mostInAFrame = 0;
+    for (int frame = 0; frame < 60 && list.allObjects.empty(); ++frame) {
+      const std::uint64_t before = store_.context().readAheadFetchCount();
+      settle(kFrame);
+      if (list.appearanceState() == platform::ui::ViewController::AppearanceState::appearing)
+        mostInAFrame = std::max(mostInAFrame, store_.context().readAheadFetchCount() - before);
+    }
+    platform::ui::setTestClockRoomBeforeNextFrame(kAllTheRoom);
+    settle();
+    EXPECT_FALSE(list.allObjects.empty());
+    if (room.severalStepsAFrame) {
+      EXPECT_GT(mostInAFrame, 1u);
+    } else {
+      EXPECT_EQ(mostInAFrame, 1u);
+    }
+  }
 }
 
 // The list's rows arrive while it still slides in; a search typed key by key as soon as it can be

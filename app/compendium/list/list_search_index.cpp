@@ -363,6 +363,21 @@ std::chrono::steady_clock::time_point ListSearchIndex::awaitPrepared() {
 
 std::string ListSearchIndex::charactersBeyondAscii() {
   awaitWorker();
+  return joinedBeyondAscii();
+}
+
+std::optional<std::string> ListSearchIndex::charactersBeyondAsciiIfMade() {
+  if (reading_) return std::nullopt;
+  {
+    // Once the worker has said it is done, it no longer touches the characters, though it may not
+    // have ended yet.
+    const std::scoped_lock lock(handOver_);
+    if (worker_.joinable() && !workerDone_) return std::nullopt;
+  }
+  return joinedBeyondAscii();
+}
+
+std::string ListSearchIndex::joinedBeyondAscii() const {
   std::string characters;
   for (const std::string& character : beyondAscii_)
     characters += character;

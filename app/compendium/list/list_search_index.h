@@ -20,6 +20,7 @@
 // object, only the plain texts and addresses it was handed; every call but `forgetMatches` waits for
 // it first, reading at once what is still unread (an `align` meanwhile is handed to it), so that the
 // worker alone touches what it builds while it runs, and a search always sees every object.
+// `charactersBeyondAsciiIfMade` does not wait: it reads what the worker made only once it has said so.
 
 #include "app/universal/forward.h"
 #include "app/universal/object/content_lists.h"
@@ -94,6 +95,8 @@ public:
   /// Every character beyond plain ASCII that the names and subtitles of the objects prepared so
   /// far hold (those of earlier loads too), each once, in UTF-8; waits for the worker.
   std::string charactersBeyondAscii();
+  /// The same without waiting: none while texts are still to be read or the worker makes them.
+  std::optional<std::string> charactersBeyondAsciiIfMade();
 
 private:
   // The byte values a text holds, folded onto 128 bits: exact for plain ASCII, and never missing a
@@ -208,6 +211,7 @@ private:
   // On the worker while it runs, else on the main thread.
   void makeTexts(TextsToMake& toMake);
   void alignHandedPools();
+  std::string joinedBeyondAscii() const;
   template <class Pool>
   void alignTo(const Pool& pool);
   void rankNames();

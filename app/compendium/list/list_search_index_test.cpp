@@ -428,6 +428,53 @@ TEST_F(ListSearchIndexTest, TheTextsAreSaidDoneBetweenThePrepareAndTheEndOfTheWa
   EXPECT_EQ(index.awaitPrepared(), previous); // nothing more to wait for
 }
 
+// The characters beyond ASCII are given without a wait: none while texts are still unread (which
+// stay unread) or still being made, else every one, never a part of them.
+TEST_F(ListSearchIndexTest, TheCharactersBeyondAsciiComeWithoutAWaitOnlyOnceEveryTextIsMade) {
+  const UVLObjectList pool = manyDeities();
+  const auto onePart = [] { return true; };
+  struct State {
+    std::string what;
+    std::function<void(ListSearchIndex&)> reach;
+    std::function<void(ListSearchIndex&, const std::optional<std::string>&)> check;
+  };
+  const std::vector<State> states{
+      {"none prepared", [](ListSearchIndex&) {},
+       [](ListSearchIndex&, const std::optional<std::string>& characters) {
+         EXPECT_EQ(characters, std::string());
+       }},
+      {"read in part",
+       [&pool, onePart](ListSearchIndex& index) {
+         index.beginPreparing(pool);
+         ASSERT_FALSE(index.prepareFurther(onePart));
+       },
+       [onePart](ListSearchIndex& index, const std::optional<std::string>& characters) {
+         EXPECT_EQ(characters, std::nullopt);
+         EXPECT_TRUE(index.prepareFurther(onePart)) << "the rest is left to read";
+         EXPECT_EQ(index.charactersBeyondAscii(), "\u00c9");
+       }},
+      {"handed to the worker", [&pool](ListSearchIndex& index) { index.prepare(pool); },
+       [](ListSearchIndex& index, const std::optional<std::string>& characters) {
+         if (characters) EXPECT_EQ(*characters, index.charactersBeyondAscii());
+       }},
+      {"made",
+       [&pool](ListSearchIndex& index) {
+         index.prepare(pool);
+         (void)index.awaitPrepared();
+       },
+       [](ListSearchIndex&, const std::optional<std::string>& characters) {
+         EXPECT_EQ(characters, "\u00c9");
+       }},
+  };
+  for (const State& state : states) {
+    SCOPED_TRACE(state.what);
+    ListSearchIndex index;
+    state.reach(index);
+    const std::optional<std::string> characters = index.charactersBeyondAsciiIfMade();
+    state.check(index, characters);
+  }
+}
+
 // Work that needs the texts made runs on a later turn once the worker has ended, not within the
 // call, whether the worker is still making them, has ended, or never ran.
 TEST_F(ListSearchIndexTest, WorkAfterTheWorkerRunsOnceItHasEndedOnALaterTurn) {

@@ -90,7 +90,7 @@ constexpr double kSliceMilliseconds = 1;
 struct GlyphTurns {
   std::vector<QFont> fonts;
   double ratio = 1;
-  std::function<std::string()> beyondAscii;
+  std::function<std::optional<std::string>()> beyondAscii;
   std::function<void()> afterwards;
   std::unique_ptr<platform::ui::GlyphsAhead> drawing;
   // What the texts hold beyond ASCII is known once they are read: the turns stop there till then.
@@ -110,12 +110,16 @@ struct GlyphTurns {
     if (!drawing) drawing = std::make_unique<platform::ui::GlyphsAhead>(fonts, everyRowsCharacters(), ratio);
     if (drawing->rasteriseFor(kSliceMilliseconds)) return next(self);
     if (!beyondAscii) return std::exchange(afterwards, nullptr)();
-    if (!textsRead) {
+    // Characters still being made would hold the slice until they are: the turns wait to be told
+    // the texts are read again instead.
+    const std::optional<std::string> characters = textsRead ? beyondAscii() : std::nullopt;
+    if (!characters) {
+      textsRead = false;
       waitingForTexts = true;
       return;
     }
-    drawing = std::make_unique<platform::ui::GlyphsAhead>(
-        fonts, QString::fromStdString(std::exchange(beyondAscii, nullptr)()), ratio);
+    beyondAscii = nullptr;
+    drawing = std::make_unique<platform::ui::GlyphsAhead>(fonts, QString::fromStdString(*characters), ratio);
     next(self);
   }
 };
@@ -125,7 +129,7 @@ struct GlyphTurns {
 std::function<void()> drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size rowSize,
                                           const platform::graphics::Font& searchFieldFont,
                                           double devicePixelRatio,
-                                          std::function<std::string()> charactersBeyondAscii,
+                                          std::function<std::optional<std::string>()> charactersBeyondAscii,
                                           std::function<bool()> wanted, std::function<void()> afterwards) {
   // The spare row goes before Qt's application object does, if its turns have not run by then.
   static QPointer<quorin::QuorinSearchCell> spare;

@@ -9,6 +9,7 @@
 #include "platform/graphics/geometry.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace quorin {
@@ -26,12 +27,13 @@ namespace velmora {
 /// `charactersBeyondAscii` gives in UTF-8), which that frame would otherwise rasterise; then
 /// `afterwards`. The characters beyond ASCII are asked for, and `afterwards` run, only once the
 /// function given back has been called (the texts they come from read), so the rows may be drawn
-/// while the texts are still read. Nothing while the rows of an earlier call are still drawing and
-/// wanted; a gesture meanwhile waits for one row or slice at most.
+/// while the texts are still read; while `charactersBeyondAscii` gives none (they are still being
+/// made), the turns wait for that function to be called again. Nothing while the rows of an earlier
+/// call are still drawing and wanted; a gesture meanwhile waits for one row or slice at most.
 std::function<void()> drawSearchRowsAhead(const UVLObjectList& objects, platform::graphics::Size rowSize,
                                           const platform::graphics::Font& searchFieldFont,
                                           double devicePixelRatio,
-                                          std::function<std::string()> charactersBeyondAscii,
+                                          std::function<std::optional<std::string>()> charactersBeyondAscii,
                                           std::function<bool()> wanted, std::function<void()> afterwards);
 /// The text colour of a badge on `bubble`: white when its contrast with white is above 1.5, else
 /// black.

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -94,6 +95,30 @@ TEST_F(SearchCellSetup, TheRowsDrawnAheadAskForTheTextsCharactersOnlyOnceTheyAre
     EXPECT_TRUE(asked);
     EXPECT_TRUE(afterwards);
   }
+}
+
+// Characters that are still being made when asked for are not waited for in a turn's slice: the
+// turns wait to be told the texts are read again, ask again then, and only then go on to the end.
+TEST_F(SearchCellSetup, TheRowsDrawnAheadAskAgainOnceToldWhenTheTextsCharactersWereStillMade) {
+  const testing::KindFixture& kind = testing::kindFixtures().front();
+  const UVLObjectList objects{kind.builtIn(), kind.homeMade(kind.storeEntity(store, "Mine"))};
+  int asked = 0;
+  bool afterwards = false;
+  const std::function<void()> textsRead = drawSearchRowsAhead(
+      objects, {320, 56}, platform::graphics::Font::system(17), 1.0,
+      [&asked]() -> std::optional<std::string> {
+        if (++asked == 1) return std::nullopt;
+        return "\u00e9";
+      },
+      [] { return true; }, [&afterwards] { afterwards = true; });
+  textsRead();
+  ASSERT_TRUE(platform::services::MainQueue::main().runIdleTasks());
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(afterwards);
+  textsRead();
+  ASSERT_TRUE(platform::services::MainQueue::main().runIdleTasks());
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(afterwards);
 }
 
 // A cell made ahead takes a row's texts and leaves its action button as built: hidden, no icon.

@@ -428,15 +428,15 @@ constexpr std::chrono::microseconds kReadAheadWait{2000};
 // Steps while the pace leaves room; a part that waited for rows still read ahead ends there.
 bool gatherSteps(AllObjectsGathering& gathering, const GatheringPace& pace) {
   const platform::services::BesideTurn turn;
-  for (;;) {
+  for (auto wait = kReadAheadWait;; wait = {}) {
     // Rows the store still reads ahead on its own thread are waited for a little at a time, with
-    // the turn given back between waits, so that frames are drawn meanwhile.
-    if (!gathering.awaitNextStep(kReadAheadWait)) return false;
+    // the turn given back between waits, so that frames are drawn meanwhile; only at a part's
+    // start, where the pace left it the most room.
+    if (!gathering.awaitNextStep(wait)) return false;
     const double stepStart = turn.secondsUsed();
     if (gathering.step()) return true;
-    // Room for another step as long as the last one.
     const double used = turn.secondsUsed();
-    if (!pace.roomLeft || !pace.roomLeft(used + (used - stepStart))) return false;
+    if (!pace.roomLeft || !pace.roomLeft(used, used - stepStart)) return false;
   }
 }
 

@@ -49,11 +49,13 @@ UVLObjectList allObjects();
 /// handed to `completion` on a later turn of the main queue.
 void getAllObjects(UVLObjectListCompletion completion);
 /// How a gathering made in parts goes on: `nextPart` runs the next part on a later turn, and a
-/// part takes further steps while `roomLeft` holds for the seconds it has used (a step at least).
+/// part takes further steps while `roomLeft` holds for the seconds it has used (a step at least)
+/// and those the next step would take, about as long as the last one. Only a part's first step
+/// waits for rows the store still reads ahead: a later step that would wait ends the part.
 /// By default a part is one step and the next part runs on the next turn.
 struct GatheringPace {
   std::function<void(std::function<void()> part)> nextPart;
-  std::function<bool(double secondsUsed)> roomLeft;
+  std::function<bool(double secondsUsed, double nextStepSeconds)> roomLeft;
 };
 /// The same list made a part per turn of the main queue, each part beside the user (a tap meanwhile
 /// waits for one part at most), and handed to `completion` on the turn after the last part.

@@ -190,13 +190,13 @@ TEST(ContentListsTest, AGatheringInPartsTakesStepsWhileItsPaceLeavesRoomAndGoesO
   ASSERT_FALSE(whole.empty());
   struct Pace {
     std::string what;
-    std::function<bool(double)> roomLeft;
+    std::function<bool(double, double)> roomLeft;
     bool onePart; // a part of every step, or of one
   };
   const std::vector<Pace> paces{
       {"no room", {}, false},
-      {"room for a step more, never", [](double) { return false; }, false},
-      {"room always", [](double) { return true; }, true},
+      {"room for a step more, never", [](double, double) { return false; }, false},
+      {"room always", [](double, double) { return true; }, true},
   };
   std::size_t stepsAlone = 0;
   for (const Pace& pace : paces) {

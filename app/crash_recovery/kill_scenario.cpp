@@ -311,8 +311,15 @@ void runKillScenario(std::uint64_t seed, const std::filesystem::path& dataFolder
       program->window().nativeWindow().close();
       asked = true;
       if (platform::ui::input::findViewWithText(program->window(), AppDelegate::kImportUnderWayTitle) ==
-          nullptr)
+          nullptr) {
+        // A close that finds the import's one save prepared lets it end, and then asks nothing.
+        if (importState(import) == ImportState::whole && !context.hasSeparateWork() &&
+            !context.hasChanges()) {
+          journal.stepDone(kImportStored);
+          journal.stepDone(kAskedOnceStored);
+        }
         journal.stepDone("closed without a word");
+      }
       if (plan.closeAnyway) {
         journal.stepDone(kCloseAnyway);
         platform::ui::Application::shared()->terminate();
@@ -336,6 +343,8 @@ void runKillScenario(std::uint64_t seed, const std::filesystem::path& dataFolder
   }
   for (int settles = 0, idle = 0; settles < 600 && idle < 3; ++settles) {
     program->settle(0.1);
+    // The user who stays says so: the import stores nothing while the question waits for an answer.
+    if (asked && !plan.closeAnyway && visible(*program, "Stay")) tapText(*program, "Stay");
     idle = importUnderWay() ? 0 : idle + 1;
   }
   platform::services::testing::setTurnWatch({});

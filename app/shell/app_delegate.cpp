@@ -30,6 +30,9 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
 
+#include <QObject>
+
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,18 +48,29 @@ AppDelegate* current = nullptr;
 /// Beside the settings: the files whose import a close left undone, for the next start to name.
 constexpr const char* kImportsNotFinishedKey = "importsNotFinished";
 
-/// A question over the top-most screen with "Stay" and "Close Anyway", the window staying open.
-bool askBeforeClosing(platform::ui::Window* window, const std::string& title, const std::string& message,
-                      std::function<void()> closeAnyway) {
+/// A question over the top-most screen with "Stay" and "Close Anyway", the window staying open;
+/// `stayed` runs on "Stay", or when the question goes without an answer.
+bool askBeforeClosing(
+    platform::ui::Window* window, const std::string& title, const std::string& message,
+    std::function<void()> closeAnyway, std::function<void()> stayed = [] {}) {
   platform::ui::ViewController* root = window ? window->rootViewController() : nullptr;
   if (root == nullptr) return false;
   auto alert = quorin_alert::QuorinAlert::message(title, message);
-  alert->setButton(quorin_alert::QuorinAlertButtonStyle::doubleText, {"Stay", "Close Anyway"}, {},
-                   [closeAnyway = std::move(closeAnyway)](quorin_alert::QuorinAlertButton button) {
-                     if (button == quorin_alert::QuorinAlertButton::doubleTextRight)
-                       platform::services::MainQueue::main().async(closeAnyway);
-                   });
-  quorin_alert::QuorinAlert::present(std::move(alert), &topMostController(*root));
+  auto answered = std::make_shared<bool>(false);
+  alert->setButton(
+      quorin_alert::QuorinAlertButtonStyle::doubleText, {"Stay", "Close Anyway"}, {},
+      [closeAnyway = std::move(closeAnyway), stayed, answered](quorin_alert::QuorinAlertButton button) {
+        *answered = true;
+        if (button == quorin_alert::QuorinAlertButton::doubleTextRight)
+          platform::services::MainQueue::main().async(closeAnyway);
+        else
+          stayed();
+      });
+  quorin_alert::QuorinAlert& shown =
+      quorin_alert::QuorinAlert::present(std::move(alert), &topMostController(*root));
+  QObject::connect(&shown, &QObject::destroyed, [stayed = std::move(stayed), answered] {
+    if (!*answered) stayed();
+  });
   return true;
 }
 
@@ -200,13 +214,19 @@ bool AppDelegate::shouldSaveSecureApplicationState(platform::ui::Application&) {
 }
 
 bool AppDelegate::workDroppedAtClosing(platform::ui::Application&, std::function<void()> closeAnyway) {
+  // A batch whose one save is prepared is stored by its commit, which cannot wait for an answer.
+  BatchSave::endPreparedCommit();
   const std::vector<std::string> files = ImportUnderWay::fileNames();
   if (files.empty() && !batchWorkNotStored()) return false;
-  return askBeforeClosing(keyWindow(), kImportUnderWayTitle,
-                          "VelmoraDM is still importing " + importedFilesText(files) +
-                              ". If it closes now, nothing of the import is kept, and you can import it "
-                              "again at the next start.",
-                          std::move(closeAnyway));
+  // While the question shows, nothing of the import is stored, so that its words stay true.
+  BatchSave::holdCommitWhileAsked(true);
+  const bool asked = askBeforeClosing(
+      keyWindow(), kImportUnderWayTitle,
+      "VelmoraDM is still importing " + importedFilesText(files) +
+          ". If it closes now, nothing of the import is kept, and you can import it again at the next start.",
+      std::move(closeAnyway), [] { BatchSave::holdCommitWhileAsked(false); });
+  if (!asked) BatchSave::holdCommitWhileAsked(false);
+  return asked;
 }
 
 bool AppDelegate::stateNotKeptAtClosing(platform::ui::Application&, std::function<void()> closeAnyway) {

@@ -1,8 +1,9 @@
 // What the user does while a file handed to the program is imported, in the program's own window.
 // The window closed by the window system asks first and stays open: "Stay" lets the import end and
 // be stored, "Close Anyway" ends the program with nothing of the import in the store, every change
-// saved before still there, and the next start says once which file was not imported. Closed once
-// the import is stored, it closes at once. Another file handed over waits for the import, whose
+// saved before still there, and the next start says once which file was not imported; while the
+// question shows, the import stores nothing. Closed once the import is stored, or its one save
+// prepared, it closes at once. Another file handed over waits for the import, whose
 // progress and result stay on screen.
 
 #include "alert/testing/window_keys.h"
@@ -171,28 +172,40 @@ protected:
         },
         answer, start);
   }
-  /// The same, the window closed on the first turn after which `now` is true.
+  /// The same, the window closed on the first turn after which `now` is true. The user answers at
+  /// once, or after reading the question for `readSeconds` while the program goes on; a window that
+  /// closes without a question ends the program as Qt does with its last window.
   bool answerTheCloseOnceTrue(const std::function<bool()>& now, const std::string& answer,
-                              const std::function<void()>& start) {
+                              const std::function<void()>& start, double readSeconds = 0) {
     enum class Step { waiting, asked, answered, ended } step = Step::waiting;
     bool asked = false;
+    const auto answerNow = [&] {
+      step = Step::answered;
+      tapInProgram(answer);
+      time().animationClock().advance(1);
+    };
     platform::services::testing::setTurnWatch([&] {
       if (step == Step::waiting && now()) {
         step = Step::asked;
         closeTheWindow();
         time().animationClock().advance(1); // the user reads the question
         asked = windowShows() && programShows(AppDelegate::kImportUnderWayTitle);
-        if (!asked) return;
-        step = Step::answered;
-        tapInProgram(answer);
-        time().animationClock().advance(1);
+        if (!asked && !windowShows()) {
+          step = Step::ended;
+          application_->terminate();
+        }
+        if (asked && readSeconds == 0) answerNow();
       } else if (step == Step::answered && !windowShows()) {
         step = Step::ended;
         application_->terminate();
       }
     });
     start();
-    settle(5);
+    settle(readSeconds > 0 ? readSeconds : 5);
+    if (step == Step::asked && asked) {
+      answerNow();
+      settle(5);
+    }
     platform::services::testing::setTurnWatch({});
     return asked;
   }
@@ -312,46 +325,70 @@ TEST_F(WhileAnImportRuns, AClosedWindowAsksStayLetsTheImportEndAndCloseAnywayKee
   }
 }
 
-// The window closed while the batch's one save waits to commit beside the window (its thread held
-// before it begins) asks as before: "Close Anyway" keeps nothing of the batch and names its file at
-// the next start; "Stay" lets the commit store it.
-TEST_F(WhileAnImportRuns, AWindowClosedWhileTheImportsCommitWaitsBesideAsksAndCloseAnywayKeepsNothing) {
+// The question stays true however long the user reads it: while it shows, the import goes on but
+// stores nothing, so that "Close Anyway" keeps nothing of it, and "Stay" lets it end with its result.
+TEST_F(WhileAnImportRuns, AnImportStoresNothingWhileTheClosesQuestionIsRead) {
+  for (const ImportCase& c : importCases()) {
+    for (const std::string answer : {"Stay", "Close Anyway"}) {
+      SCOPED_TRACE(std::string(c.what) + ", " + answer);
+      std::string before;
+      const platform::foundation::LogCapture console;
+      const bool asked = answerTheCloseOnceTrue(
+          [&] {
+            return std::ranges::count_if(console.lines(), [&c](const std::string& shown) {
+                     return shown.starts_with(c.line);
+                   }) >= 3;
+          },
+          answer, launchedWithTheFile(c, before), 10);
+      EXPECT_TRUE(asked) << "the window closed without a word";
+      if (answer == "Stay") {
+        EXPECT_TRUE(programShows(c.result)) << "the import did not end with its result";
+        quit();
+        EXPECT_NE(testing::storedContents(), before) << "the import the user stayed for was not stored";
+        continue;
+      }
+      EXPECT_FALSE(windowShows()) << "\"Close Anyway\" left the window open";
+      quit();
+      EXPECT_EQ(testing::storedContents(), before)
+          << "the import was stored while the question said it would not be";
+      launch();
+      EXPECT_TRUE(programShows("Not Imported")) << "the file not imported was not named";
+      quit();
+    }
+  }
+}
+
+// The window closed once the batch's one save is prepared, its commit waiting beside the window (its
+// thread held before it begins), lets that commit end: the import is stored whole, the window closes
+// without a question, and the next start names no file not imported.
+TEST_F(WhileAnImportRuns, AWindowClosedOnceTheImportsCommitIsPreparedLetsItEndAndAsksNothing) {
   using platform::services::WorkOffThread;
   const ImportCase c = importCases().front(); // a batch of 200 spells
-  for (const std::string answer : {"Stay", "Close Anyway"}) {
-    SCOPED_TRACE(answer);
-    std::string before;
-    const std::function<void()> taps = launchedWithTheFile(c, before);
-    std::optional<WorkOffThread::HeldStarts> held;
-    bool commitHeld = false;
-    const platform::foundation::LogCapture console;
-    const auto everySpellWritten = [&console, &c] {
-      return std::ranges::count_if(console.lines(),
-                                   [&c](const std::string& line) { return line.starts_with(c.line); }) == 200;
-    };
-    const bool asked = answerTheCloseOnceTrue(
-        [&] { return commitHeld = everySpellWritten() && WorkOffThread::HeldStarts::waiting() > 0; }, answer,
-        [&] {
-          held.emplace();
-          taps();
-        });
-    EXPECT_TRUE(commitHeld) << "the batch's commit never waited beside the window";
-    EXPECT_TRUE(asked) << "the window closed without a word";
-    held.reset();
-    if (answer == "Stay") {
-      settle(5);
-      EXPECT_TRUE(programShows(c.result)) << "the import did not end with its result";
-      quit();
-      EXPECT_NE(testing::storedContents(), before) << "the import the user stayed for was not stored";
-      continue;
-    }
-    EXPECT_FALSE(windowShows()) << "\"Close Anyway\" left the window open";
-    quit();
-    EXPECT_EQ(testing::storedContents(), before) << "part of the import was stored";
-    launch();
-    EXPECT_TRUE(programShows("Not Imported")) << "the file not imported was not named";
-    quit();
-  }
+  std::string before;
+  const std::function<void()> taps = launchedWithTheFile(c, before);
+  std::optional<WorkOffThread::HeldStarts> held;
+  bool commitHeld = false;
+  const platform::foundation::LogCapture console;
+  const auto everySpellWritten = [&console, &c] {
+    return std::ranges::count_if(console.lines(),
+                                 [&c](const std::string& line) { return line.starts_with(c.line); }) == 200;
+  };
+  const bool asked = answerTheCloseOnceTrue(
+      [&] { return commitHeld = everySpellWritten() && WorkOffThread::HeldStarts::waiting() > 0; },
+      "Close Anyway",
+      [&] {
+        held.emplace();
+        taps();
+      });
+  EXPECT_TRUE(commitHeld) << "the batch's commit never waited beside the window";
+  EXPECT_FALSE(asked) << "the window asked though nothing of the import could be dropped any more";
+  EXPECT_FALSE(windowShows());
+  held.reset();
+  quit();
+  EXPECT_NE(testing::storedContents(), before) << "the import whose commit had begun was not stored";
+  launch();
+  EXPECT_FALSE(programShows("Not Imported")) << "a stored import was named as not imported";
+  quit();
 }
 
 // The window closed in the turns between the import's one save and its result closes at once, and

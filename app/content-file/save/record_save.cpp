@@ -147,6 +147,8 @@ std::weak_ptr<const void>& runningBatchWork() {
 
 /// The running work's batch save has stored it; what is left of the work (its result) drops nothing.
 bool runningWorkStored = false;
+/// While a close's question shows, the open batch's commit waits for its answer.
+bool commitHeldWhileAsked = false;
 
 void startNow(BatchWork work) {
   runningBatchWork() = std::move(work.running);
@@ -213,6 +215,7 @@ BatchSave::~BatchSave() {
 }
 
 bool BatchSave::dropAtQuit() {
+  commitHeldWhileAsked = false;
   const bool waited = !waitingBatchWork().empty();
   waitingBatchWork().clear();
   // A commit begun beside the window cannot be taken back: the batch is then stored or not by it.
@@ -222,8 +225,21 @@ bool BatchSave::dropAtQuit() {
   if (openBatch != nullptr) {
     openBatch->stopFor(platform::foundation::Error{"VelmoraDM was closed before the import ended"});
     openBatch->dropWritten();
+    // The commit a question held will not come: the batch closes, and the work that held it (and
+    // owns the batch) goes.
+    if (auto held = std::exchange(openBatch->heldCommit_, nullptr)) openBatch = openBatch->enclosing_;
   }
   return underWay;
+}
+
+void BatchSave::holdCommitWhileAsked(bool held) {
+  commitHeldWhileAsked = held;
+  if (held || openBatch == nullptr || !openBatch->heldCommit_) return;
+  openBatch->commitBeside(std::exchange(openBatch->heldCommit_, nullptr));
+}
+
+void BatchSave::endPreparedCommit() {
+  if (openBatch != nullptr && openBatch->commitEnded_) openBatch->endCommit(viewContext().endSave());
 }
 
 void BatchSave::dropWritten() {
@@ -336,6 +352,10 @@ platform::foundation::Status BatchSave::commit() {
 }
 
 void BatchSave::commitBeside(std::function<void(platform::foundation::Status)> ended) {
+  if (commitHeldWhileAsked) {
+    heldCommit_ = std::move(ended);
+    return;
+  }
   runLinks(linksAtEnd_.size());
   linkPlaces_.clear();
   linksAtEnd_.clear();

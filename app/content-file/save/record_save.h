@@ -249,6 +249,14 @@ public:
   /// quit's save stores the rest alone, and the batch work waiting will not start; gives whether
   /// any batch work not yet stored was running or waiting.
   static bool dropAtQuit();
+  /// A close of the window asks while the open batch's one save is still to begin: while the
+  /// question shows the commit waits (`true`), and it goes on with the answer "Stay" (`false`), so
+  /// that "Close Anyway" finds nothing of the batch stored, as the question says.
+  static void holdCommitWhileAsked(bool held);
+  /// A close that comes once the open batch's one save is prepared, its commit begun or about to
+  /// begin beside the window, lets that commit end here: the batch is then stored whole (or not at
+  /// all, when the commit fails) and the close has nothing to ask about it.
+  static void endPreparedCommit();
 
   /// Why the batch stopped; none while it goes on.
   const std::optional<platform::foundation::Error>& stopped() const { return stopped_; }
@@ -417,6 +425,8 @@ private:
   void endCommit(platform::foundation::Status saved);
   /// What the commit begun beside tells once it ends; none once it has ended.
   std::shared_ptr<std::function<void(platform::foundation::Status)>> commitEnded_;
+  /// The commit a close's question holds back (`holdCommitWhileAsked`): what `commitBeside` was given.
+  std::function<void(platform::foundation::Status)> heldCommit_;
   std::uint64_t generation_ = 0; ///< the shared container's, when the separate work began
   /// The store's failed reads when the batch last looked.
   std::uint64_t failedReadsSeen_ = 0;

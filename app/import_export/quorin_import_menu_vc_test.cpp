@@ -233,15 +233,6 @@ protected:
     settle(3);
   }
 
-  /// The menu opened on a batch file of `count` spells named `prefix` and their number, and read.
-  void openSpells(int count, const std::string& prefix = "Spell ") {
-    DnDImportBatch batch;
-    for (int index = 0; index < count; ++index)
-      batch.spells.push_back(spellNamed(prefix + std::to_string(index)));
-    openMenu({file(prefix + ".quorin", fileOf(batch))});
-    waitForReading();
-  }
-
   /// A batch file past the size read at once: spells with long texts.
   fs::path largeBatchFile(const std::string& name, int spells) {
     DnDImportBatch batch;
@@ -2409,7 +2400,11 @@ TEST_F(ImportMenuTest, APreviewIsMadeDuringTheLoadersMomentAndShownAfterIt) {
 // window's time more than the save did.
 TEST_F(ImportMenuTest, ImportAllsProgressShowsAtMostFourTimesASecond) {
   constexpr int kRecords = 300;
-  openSpells(kRecords);
+  DnDImportBatch batch;
+  for (int index = 0; index < kRecords; ++index)
+    batch.spells.push_back(spellNamed("Spell " + std::to_string(index)));
+  openMenu({file("Hoard.quorin", fileOf(batch))});
+  waitForReading();
   settle(2);
   tap("Import All");
   settle();
@@ -2442,7 +2437,11 @@ TEST_F(ImportMenuTest, ImportAllWritesDuringTheSecondAfterYesAndTellsItOnceTheSe
   const std::string starting = prefix + "Starting...";
   for (const int records : {2, 300}) {
     SCOPED_TRACE(records);
-    openSpells(records, "Spell " + std::to_string(records) + "-");
+    DnDImportBatch batch;
+    for (int index = 0; index < records; ++index)
+      batch.spells.push_back(spellNamed("Spell " + std::to_string(records) + "-" + std::to_string(index)));
+    openMenu({file("Hoard" + std::to_string(records) + ".quorin", fileOf(batch))});
+    waitForReading();
     const std::size_t stored = getCustomSpells().size();
     tap("Import All");
     settle();
@@ -2478,7 +2477,11 @@ TEST_F(ImportMenuTest, ImportAllWritesDuringTheSecondAfterYesAndTellsItOnceTheSe
 // turn's share at each step makes the batch a part per record.
 TEST_F(ImportMenuTest, ImportAllsBatchIsMadeWhileItsQuestionIsReadAndLetGoOfOnNo) {
   constexpr int kRecords = 300;
-  openSpells(kRecords);
+  DnDImportBatch batch;
+  for (int index = 0; index < kRecords; ++index)
+    batch.spells.push_back(spellNamed("Spell " + std::to_string(index)));
+  openMenu({file("Hoard.quorin", fileOf(batch))});
+  waitForReading();
   settle(2);
   const platform::services::SteppingClock clock(platform::services::BesideTurn::kShareSeconds);
   tap("Import All");

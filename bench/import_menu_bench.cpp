@@ -18,9 +18,9 @@
 #include "app/store/core_data_stack.h"
 #include "app/universal/features/dnd_cache.h"
 #include "platform/foundation/log.h"
-#include "platform/services/file_dialogs.h"
 #include "platform/services/main_queue.h"
 #include "platform/services/work_off_thread.h"
+#include "platform/services/file_dialogs.h"
 #include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/testing/view_finder.h"
 #include "platform/ui/view_controller.h"
@@ -93,8 +93,7 @@ double writingOf(const DnDImportBatch& batch) {
   BenchStore store;
   std::optional<ImportResult> result;
   const auto start = Clock::now();
-  runBatchImport(
-      batch, [](const std::string&) {}, [&result](ImportResult finished) { result = std::move(finished); });
+  runBatchImport(batch, [](const std::string&) {}, [&result](ImportResult finished) { result = std::move(finished); });
   longestTurnUntil([&result] { return result && platform::services::WorkOffThread::runningCount() == 0; });
   const double took = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   if (!result->success) {
@@ -110,8 +109,7 @@ class PickingDialogs final : public platform::services::FileDialogs {
 public:
   explicit PickingDialogs(std::filesystem::path file) : file_(std::move(file)) {}
 
-  std::optional<std::filesystem::path> chooseSaveFile(const std::string&,
-                                                      const std::filesystem::path&) override {
+  std::optional<std::filesystem::path> chooseSaveFile(const std::string&, const std::filesystem::path&) override {
     return std::nullopt;
   }
   bool offerToShowInFolder(const std::filesystem::path&) override { return false; }
@@ -243,13 +241,12 @@ void BM_ImportMenuRoadOfALargeFile(benchmark::State& state) {
                  "reading %.1f ms, preview %.1f ms, confirming %.1f ms, import %.1f ms\n",
                  records, whole, turns.longest(), kBarMs, turns.longest(reading), turns.longest(preview),
                  turns.longest(confirming), turns.longest(import));
-    std::fprintf(
-        stderr,
-        "time spent: the menu's entrance before the dialog %.0f ms, then reading %.0f ms, preview %.0f ms "
-        "(%.0f of them the user's moment), confirming %.0f ms, import %.0f ms\n",
-        entrance, turns.spent(reading) - entrance, turns.spent(preview),
-        std::chrono::duration<double, std::milli>(kUsersMoment).count(), turns.spent(confirming),
-        turns.spent(import));
+    std::fprintf(stderr,
+                 "time spent: the menu's entrance before the dialog %.0f ms, then reading %.0f ms, preview %.0f ms "
+                 "(%.0f of them the user's moment), confirming %.0f ms, import %.0f ms\n",
+                 entrance, turns.spent(reading) - entrance, turns.spent(preview),
+                 std::chrono::duration<double, std::milli>(kUsersMoment).count(), turns.spent(confirming),
+                 turns.spent(import));
     root->dismiss(false);
     platform::services::MainQueue::main().runUntilIdle();
     std::fprintf(stderr, "the store's writing of them: %.0f ms; the road %.2f times it\n", writings.back(),

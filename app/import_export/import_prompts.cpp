@@ -49,10 +49,8 @@ void askThenDo(const std::string& title, const std::string& subtitle, const std:
   auto alert = QuorinAlert::message(title, subtitle);
   alert->setButton(QuorinAlertButtonStyle::doubleText, {no, yes}, {},
                    [onYes = std::move(onYes), onNo = std::move(onNo)](QuorinAlertButton button) {
-                     if (button == QuorinAlertButton::doubleTextRight)
-                       later(onYes);
-                     else if (onNo)
-                       later(onNo);
+                     if (button == QuorinAlertButton::doubleTextRight) later(onYes);
+                     else if (onNo) later(onNo);
                    });
   showOn(std::move(alert), run);
 }
@@ -154,8 +152,8 @@ void runImportAll(const std::shared_ptr<ChosenItems>& chosen, const ImportRun& r
   QPointer<QuorinAlert> progress = showProgress(run);
   auto underWay = std::make_shared<ImportUnderWay>(run.files);
   auto& queue = platform::services::MainQueue::main();
-  // The save begins behind "Starting..." once the root list has closed and the batch is made; what
-  // it tells shows from a second after "Yes" on, so that the second is no wait on a large batch.
+  // The split and the save begin behind "Starting..." once the root list has closed; what they tell
+  // shows from a second after "Yes" on, so that the second is no wait on a large batch.
   const double toldFrom = queue.now() + kImportAllDelay;
   if (closeRoot) later(closeRoot);
   later([chosen, progress, run, underWay, toldFrom] {
@@ -192,13 +190,12 @@ std::string finishedImportMessage(const ImportResult& result) {
 void showImportAllPrompt(const std::vector<DnDImporterObjectPtr>& groups, const ImportRun& run,
                          std::function<void()> closeRoot) {
   std::shared_ptr<ChosenItems> chosen = chooseAll(groups);
-  askThenDo(
-      "Import All",
-      "Would you like to import all objects from this batch? New items will be saved, batch items that "
-      "match something that already exist will update/overwrite your local content.",
-      "No", "Yes", run,
-      [chosen, run, closeRoot = std::move(closeRoot)] { runImportAll(chosen, run, closeRoot); },
-      [chosen] { dropInParts(chosen); });
+  askThenDo("Import All",
+            "Would you like to import all objects from this batch? New items will be saved, batch items that "
+            "match something that already exist will update/overwrite your local content.",
+            "No", "Yes", run,
+            [chosen, run, closeRoot = std::move(closeRoot)] { runImportAll(chosen, run, closeRoot); },
+            [chosen] { dropInParts(chosen); });
 }
 
 void showItemImportPrompt(const DnDImporterObjectPtr& item, const ImportRun& run) {
@@ -243,8 +240,7 @@ class ProgressText {
 public:
   static constexpr double kInterval = 0.25;
 
-  ProgressText(QPointer<QuorinAlert> alert, double shownFrom)
-      : alert_(std::move(alert)), shownFrom_(shownFrom) {}
+  ProgressText(QPointer<QuorinAlert> alert, double shownFrom) : alert_(std::move(alert)), shownFrom_(shownFrom) {}
 
   static void tell(const std::shared_ptr<ProgressText>& shown, const std::string& text) {
     shown->latest_ = text;
@@ -280,10 +276,9 @@ void startBatchImport(DnDImportBatch batch, QPointer<QuorinAlert> progress, cons
       [progress, run, underWay, shownFrom](ImportResult result) {
         auto& queue = platform::services::MainQueue::main();
         // After the last line told, which shows no sooner than `shownFrom`.
-        queue.asyncAfter(std::max(shownFrom - queue.now(), 0.0),
-                         [result = std::move(result), progress, run, underWay] {
-                           finishBatchImport(result, progress, run);
-                         });
+        queue.asyncAfter(std::max(shownFrom - queue.now(), 0.0), [result = std::move(result), progress, run, underWay] {
+          finishBatchImport(result, progress, run);
+        });
       },
       underWay);
 }

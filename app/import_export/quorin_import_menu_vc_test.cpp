@@ -2496,8 +2496,7 @@ TEST_F(ImportMenuTest, ImportAllsBatchIsMadeWhileItsQuestionIsReadAndLetGoOfOnNo
   const platform::foundation::LogCapture console;
   int turns = 0;
   platform::services::testing::setTurnWatch([&] {
-    if (std::ranges::none_of(console.lines(),
-                             [](const std::string& line) { return line.starts_with("Spell : "); }))
+    if (std::ranges::none_of(console.lines(), [](const std::string& line) { return line.starts_with("Spell : "); }))
       ++turns;
   });
   tap("Yes");

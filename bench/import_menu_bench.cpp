@@ -3,11 +3,10 @@
 // tapped and "Yes" confirmed, to the import's result on screen. The figure is the longest turn of the
 // main queue from the pick to the result, each turn as the window's event loop takes it (its
 // events, then the tasks due), with its bar (50 ms: the window answers throughout); the longest turn
-// of each stage (the reading, the preview, the import) says where it was. The road's whole time, from
-// the pick (the menu's entrance before its dialog opens is no part of it), is measured against the
-// store's writing of the same records: the batch handed to the import's save chain at once, as
-// "Import All" hands it, into a store like the road's, in the same iteration (bar 3: the road's
-// reading, preview, questions and waits take at most twice the save itself).
+// of each stage (the reading, the preview, the import) says where it was. The road's whole time is
+// measured against the store's writing of the same records: the batch handed to the import's save
+// chain at once, as "Import All" hands it, into a store like the road's, in the same iteration
+// (bar 3: the road's reading, preview, questions and waits take at most twice the save itself).
 
 #include "alert/quorin_alert.h"
 #include "app/content-codec/codec.h"
@@ -20,7 +19,7 @@
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
 #include "platform/services/work_off_thread.h"
-#include "platform/services/file_dialogs.h"
+#include "platform/services/testing/scripted_file_dialogs.h"
 #include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/testing/view_finder.h"
 #include "platform/ui/view_controller.h"
@@ -103,28 +102,6 @@ double writingOf(const DnDImportBatch& batch) {
   return took;
 }
 
-/// The file dialog, its user picking the batch file: the road is timed from the pick, not from the
-/// menu's entrance before the dialog opens.
-class PickingDialogs final : public platform::services::FileDialogs {
-public:
-  explicit PickingDialogs(std::filesystem::path file) : file_(std::move(file)) {}
-
-  std::optional<std::filesystem::path> chooseSaveFile(const std::string&, const std::filesystem::path&) override {
-    return std::nullopt;
-  }
-  bool offerToShowInFolder(const std::filesystem::path&) override { return false; }
-  std::vector<std::filesystem::path> chooseFiles(const std::string&, const std::vector<std::string>&, bool,
-                                                 const std::filesystem::path&) override {
-    pickedAt = Clock::now();
-    return {file_};
-  }
-
-  std::optional<Clock::time_point> pickedAt;
-
-private:
-  std::filesystem::path file_;
-};
-
 enum Stage : std::uint8_t { reading, preview, confirming, import, stageCount };
 constexpr std::array<const char*, stageCount> kStageNames{"reading", "preview", "confirming", "import"};
 
@@ -197,7 +174,7 @@ void BM_ImportMenuRoadOfALargeFile(benchmark::State& state) {
   const auto records = static_cast<std::size_t>(state.range(0));
   const DnDImportBatch batch = bench::mixedBatch(records).importBatch();
   const std::filesystem::path file = batchFile(batch);
-  auto dialogs = std::make_shared<PickingDialogs>(file);
+  auto dialogs = std::make_shared<platform::services::testing::ScriptedFileDialogs>();
   platform::services::FileDialogs::replaceStandard(dialogs);
   std::array<double, stageCount> longest{};
   std::vector<double> roads;
@@ -214,9 +191,9 @@ void BM_ImportMenuRoadOfALargeFile(benchmark::State& state) {
     auto menu = std::make_shared<QuorinImportMenuVC>();
     bool finished = false;
     menu->receive({{}, [&finished] { finished = true; }});
-    dialogs->pickedAt.reset();
+    dialogs->filesAnswer = {file};
     RoadTurns turns(window);
-    const auto entered = Clock::now();
+    const auto start = Clock::now();
     // The menu's first appearance opens the file dialog, which answers with the file.
     root->present(menu, true);
     turns.until(reading, [&] { return !menu->lists.files.empty() && !menu->isReadingFiles(); });
@@ -227,12 +204,7 @@ void BM_ImportMenuRoadOfALargeFile(benchmark::State& state) {
     turns.pause(confirming);
     turns.tap(import, "Yes");
     turns.until(import, [&] { return finished && turns.shows(import_texts::kSuccess); });
-    if (!dialogs->pickedAt) {
-      std::fprintf(stderr, "the file dialog never opened\n");
-      std::abort();
-    }
-    const double whole = std::chrono::duration<double, std::milli>(Clock::now() - *dialogs->pickedAt).count();
-    const double entrance = std::chrono::duration<double, std::milli>(*dialogs->pickedAt - entered).count();
+    const double whole = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     roads.push_back(whole);
     for (std::size_t stage = 0; stage < stageCount; ++stage)
       longest[stage] = std::max(longest[stage], turns.longest(static_cast<Stage>(stage)));
@@ -242,9 +214,9 @@ void BM_ImportMenuRoadOfALargeFile(benchmark::State& state) {
                  records, whole, turns.longest(), kBarMs, turns.longest(reading), turns.longest(preview),
                  turns.longest(confirming), turns.longest(import));
     std::fprintf(stderr,
-                 "time spent: the menu's entrance before the dialog %.0f ms, then reading %.0f ms, preview %.0f ms "
-                 "(%.0f of them the user's moment), confirming %.0f ms, import %.0f ms\n",
-                 entrance, turns.spent(reading) - entrance, turns.spent(preview),
+                 "time spent: reading %.0f ms, preview %.0f ms (%.0f of them the user's moment), "
+                 "confirming %.0f ms, import %.0f ms\n",
+                 turns.spent(reading), turns.spent(preview),
                  std::chrono::duration<double, std::milli>(kUsersMoment).count(), turns.spent(confirming),
                  turns.spent(import));
     root->dismiss(false);

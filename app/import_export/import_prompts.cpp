@@ -1,7 +1,6 @@
 #include "app/import_export/import_prompts.h"
 
 #include "alert/quorin_alert.h"
-#include "app/content-file/import/batch/batch_lists.h"
 #include "app/content-file/preview/preview_batches.h"
 #include "app/content-file/save/batch_save_chain.h"
 #include "app/content-file/save/import_under_way.h"
@@ -44,13 +43,11 @@ void showFailure(const std::string& subtitle, const ImportRun& run) {
 }
 
 void askThenDo(const std::string& title, const std::string& subtitle, const std::string& no,
-               const std::string& yes, const ImportRun& run, std::function<void()> onYes,
-               std::function<void()> onNo = {}) {
+               const std::string& yes, const ImportRun& run, std::function<void()> onYes) {
   auto alert = QuorinAlert::message(title, subtitle);
   alert->setButton(QuorinAlertButtonStyle::doubleText, {no, yes}, {},
-                   [onYes = std::move(onYes), onNo = std::move(onNo)](QuorinAlertButton button) {
+                   [onYes = std::move(onYes)](QuorinAlertButton button) {
                      if (button == QuorinAlertButton::doubleTextRight) later(onYes);
-                     else if (onNo) later(onNo);
                    });
   showOn(std::move(alert), run);
 }
@@ -97,45 +94,11 @@ void importListItems(const std::vector<DnDImporterObjectPtr>& items, const Impor
   startBatchImport(std::move(*batch), progress, run);
 }
 
-/// The items chosen with "Import All" and the batch of their records, made in parts; `then` runs
-/// once it is made.
+/// The items chosen with "Import All" and the batch of their records.
 struct ChosenItems {
   std::vector<DnDImporterObjectPtr> items;
   DnDImportBatch batch;
-  bool split = false;
-  std::function<void()> then;
 };
-
-/// Every item directly under the groups, and the batch of their records made at once, in parts:
-/// while the user reads the question, so that "Yes" has no batch to wait for.
-std::shared_ptr<ChosenItems> chooseAll(const std::vector<DnDImporterObjectPtr>& groups) {
-  auto chosen = std::make_shared<ChosenItems>();
-  for (const DnDImporterObjectPtr& group : groups)
-    chosen->items.insert(chosen->items.end(), group->objects.begin(), group->objects.end());
-  platform::services::runInParts(splitImportSelection(chosen->items, chosen->batch), [chosen] {
-    chosen->split = true;
-    if (chosen->then) std::exchange(chosen->then, {})();
-  });
-  return chosen;
-}
-
-void onceSplit(ChosenItems& chosen, std::function<void()> then) {
-  if (chosen.split) return then();
-  chosen.then = std::move(then);
-}
-
-/// The batch of the chosen items, not imported, let go of a kind a part once made: a large batch's
-/// records are not freed in one turn.
-void dropInParts(const std::shared_ptr<ChosenItems>& chosen) {
-  onceSplit(*chosen, [chosen] {
-    auto lists = std::make_shared<std::vector<std::shared_ptr<void>>>();
-    forEachBatchList([&](auto list) {
-      using List = decltype(list);
-      lists->push_back(std::make_shared<std::vector<typename List::Record>>(List::take(chosen->batch)));
-    });
-    platform::services::runInParts(platform::foundation::lettingGo(*lists), [lists] {});
-  });
-}
 
 /// The chosen items let go of in parts at `at`, when the preview's lists are gone, so that their
 /// nodes go with them rather than with the last list, in one turn.
@@ -146,10 +109,13 @@ void letGoOnceTheListsAreGone(const std::shared_ptr<ChosenItems>& chosen, double
   });
 }
 
-void runImportAll(const std::shared_ptr<ChosenItems>& chosen, const ImportRun& run,
+void runImportAll(const std::vector<DnDImporterObjectPtr>& groups, const ImportRun& run,
                   const std::function<void()>& closeRoot) {
   run.send(ImportMenuAction::stopTouches);
   QPointer<QuorinAlert> progress = showProgress(run);
+  auto chosen = std::make_shared<ChosenItems>();
+  for (const DnDImporterObjectPtr& group : groups)
+    chosen->items.insert(chosen->items.end(), group->objects.begin(), group->objects.end());
   auto underWay = std::make_shared<ImportUnderWay>(run.files);
   auto& queue = platform::services::MainQueue::main();
   // The split and the save begin behind "Starting..." once the root list has closed; what they tell
@@ -157,10 +123,12 @@ void runImportAll(const std::shared_ptr<ChosenItems>& chosen, const ImportRun& r
   const double toldFrom = queue.now() + kImportAllDelay;
   if (closeRoot) later(closeRoot);
   later([chosen, progress, run, underWay, toldFrom] {
-    onceSplit(*chosen, [chosen, progress, run, underWay, toldFrom] {
-      startBatchImport(std::move(chosen->batch), progress, run, underWay, toldFrom);
-      letGoOnceTheListsAreGone(chosen, toldFrom);
-    });
+    // A large batch is split in parts, the window answering between them.
+    platform::services::runInParts(
+        splitImportSelection(chosen->items, chosen->batch), [chosen, progress, run, underWay, toldFrom] {
+          startBatchImport(std::move(chosen->batch), progress, run, underWay, toldFrom);
+          letGoOnceTheListsAreGone(chosen, toldFrom);
+        });
   });
 }
 
@@ -189,13 +157,11 @@ std::string finishedImportMessage(const ImportResult& result) {
 
 void showImportAllPrompt(const std::vector<DnDImporterObjectPtr>& groups, const ImportRun& run,
                          std::function<void()> closeRoot) {
-  std::shared_ptr<ChosenItems> chosen = chooseAll(groups);
   askThenDo("Import All",
             "Would you like to import all objects from this batch? New items will be saved, batch items that "
             "match something that already exist will update/overwrite your local content.",
             "No", "Yes", run,
-            [chosen, run, closeRoot = std::move(closeRoot)] { runImportAll(chosen, run, closeRoot); },
-            [chosen] { dropInParts(chosen); });
+            [groups, run, closeRoot = std::move(closeRoot)] { runImportAll(groups, run, closeRoot); });
 }
 
 void showItemImportPrompt(const DnDImporterObjectPtr& item, const ImportRun& run) {

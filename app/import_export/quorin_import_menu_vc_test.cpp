@@ -2472,41 +2472,6 @@ TEST_F(ImportMenuTest, ImportAllWritesDuringTheSecondAfterYesAndTellsItOnceTheSe
   }
 }
 
-// The batch of "Import All" is made while the user reads its question, a part a turn: "Yes" writes
-// the first record at once, and "No" lets the batch go and stores nothing. A clock that uses a
-// turn's share at each step makes the batch a part per record.
-TEST_F(ImportMenuTest, ImportAllsBatchIsMadeWhileItsQuestionIsReadAndLetGoOfOnNo) {
-  constexpr int kRecords = 300;
-  DnDImportBatch batch;
-  for (int index = 0; index < kRecords; ++index)
-    batch.spells.push_back(spellNamed("Spell " + std::to_string(index)));
-  openMenu({file("Hoard.quorin", fileOf(batch))});
-  waitForReading();
-  settle(2);
-  const platform::services::SteppingClock clock(platform::services::BesideTurn::kShareSeconds);
-  tap("Import All");
-  settle();
-  tap("No");
-  settle(2);
-  EXPECT_TRUE(getCustomSpells().empty());
-  EXPECT_TRUE(shows("Import Summary"));
-
-  tap("Import All");
-  settle();
-  const platform::foundation::LogCapture console;
-  int turns = 0;
-  platform::services::testing::setTurnWatch([&] {
-    if (std::ranges::none_of(console.lines(), [](const std::string& line) { return line.starts_with("Spell : "); }))
-      ++turns;
-  });
-  tap("Yes");
-  settle(3);
-  platform::services::testing::setTurnWatch({});
-  EXPECT_TRUE(shows(import_texts::kSuccess));
-  EXPECT_EQ(getCustomSpells().size(), std::size_t{kRecords});
-  EXPECT_LE(turns, 3) << "the batch was made after \"Yes\"";
-}
-
 // "Cancel" while reading leaves the files not yet begun unread, listed as errors that say so; the
 // files read before stay listed and nothing starts on its own.
 TEST_F(ImportMenuTest, CancellingTheReadingListsTheFilesLeftUnread) {

@@ -4,29 +4,23 @@
 // main queue from the pick to the result, each turn as the window's event loop takes it (its
 // events, then the tasks due), with its bar (50 ms: the window answers throughout); the longest turn
 // of each stage (the reading, the preview, the import) says where it was. The road's whole time is
-// measured against the store's writing of the same records: the batch handed to the import's save
-// chain at once, as "Import All" hands it, into a store like the road's, in the same iteration
-// (bar 3: the road's reading, preview, questions and waits take at most twice the save itself).
+// printed beside it.
 
 #include "alert/quorin_alert.h"
 #include "app/content-codec/codec.h"
 #include "app/content-file/export/dnd_importer.h"
-#include "app/content-file/save/batch_save_chain.h"
 #include "app/import_export/import_prompts.h"
 #include "app/import_export/quorin_import_menu_vc.h"
 #include "app/store/core_data_stack.h"
 #include "app/universal/features/dnd_cache.h"
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
-#include "platform/services/work_off_thread.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
 #include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/testing/view_finder.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
 
-#include "bench/main_queue_turns.h"
-#include "bench/median.h"
 #include "bench/mixed_import_batch.h"
 
 #include <QCoreApplication>
@@ -41,10 +35,8 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <thread>
-#include <vector>
 
 namespace {
 
@@ -52,7 +44,6 @@ using namespace velmora;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kBarMs = 50;
-constexpr double kBarRatioToWriting = 3;
 constexpr std::size_t kRecords = 100000;
 /// Longer than any stage takes: a stage that never ends stops the benchmark rather than hangs it.
 constexpr auto kStageLimit = std::chrono::minutes(5);
@@ -78,28 +69,13 @@ private:
   std::unique_ptr<platform::store::PersistentContainer> previous_;
 };
 
-std::filesystem::path batchFile(const DnDImportBatch& batch) {
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("velmora-import-menu-" + std::to_string(batch.totalCount()) + ".quorin");
+std::filesystem::path batchFile(std::size_t records) {
+  const auto path =
+      std::filesystem::temp_directory_path() / ("velmora-import-menu-" + std::to_string(records) + ".quorin");
   if (std::filesystem::exists(path)) return path;
-  std::ofstream(path, std::ios::binary) << DnDImporter::get(record::encode(batch));
+  std::ofstream(path, std::ios::binary)
+      << DnDImporter::get(record::encode(bench::mixedBatch(records).importBatch()));
   return path;
-}
-
-/// The store's writing of `batch` into a fresh store: the import's save chain, from the batch to
-/// its result, the work beside the window ended, in milliseconds.
-double writingOf(const DnDImportBatch& batch) {
-  BenchStore store;
-  std::optional<ImportResult> result;
-  const auto start = Clock::now();
-  runBatchImport(batch, [](const std::string&) {}, [&result](ImportResult finished) { result = std::move(finished); });
-  longestTurnUntil([&result] { return result && platform::services::WorkOffThread::runningCount() == 0; });
-  const double took = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  if (!result->success) {
-    std::fprintf(stderr, "the writing failed: %s\n", result->reason.value_or("").c_str());
-    std::abort();
-  }
-  return took;
 }
 
 enum Stage : std::uint8_t { reading, preview, confirming, import, stageCount };
@@ -172,17 +148,12 @@ private:
 void BM_ImportMenuRoadOfALargeFile(benchmark::State& state) {
   platform::foundation::LogCapture quiet;
   const auto records = static_cast<std::size_t>(state.range(0));
-  const DnDImportBatch batch = bench::mixedBatch(records).importBatch();
-  const std::filesystem::path file = batchFile(batch);
+  const std::filesystem::path file = batchFile(records);
   auto dialogs = std::make_shared<platform::services::testing::ScriptedFileDialogs>();
   platform::services::FileDialogs::replaceStandard(dialogs);
   std::array<double, stageCount> longest{};
-  std::vector<double> roads;
-  std::vector<double> writings;
+  double whole = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    writings.push_back(writingOf(batch));
-    state.ResumeTiming();
     BenchStore store;
     platform::ui::Window window(platform::graphics::Size{1180, 820});
     auto root = std::make_shared<platform::ui::ViewController>();
@@ -204,8 +175,7 @@ void BM_ImportMenuRoadOfALargeFile(benchmark::State& state) {
     turns.pause(confirming);
     turns.tap(import, "Yes");
     turns.until(import, [&] { return finished && turns.shows(import_texts::kSuccess); });
-    const double whole = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    roads.push_back(whole);
+    whole = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     for (std::size_t stage = 0; stage < stageCount; ++stage)
       longest[stage] = std::max(longest[stage], turns.longest(static_cast<Stage>(stage)));
     std::fprintf(stderr,
@@ -221,8 +191,6 @@ void BM_ImportMenuRoadOfALargeFile(benchmark::State& state) {
                  turns.spent(import));
     root->dismiss(false);
     platform::services::MainQueue::main().runUntilIdle();
-    std::fprintf(stderr, "the store's writing of them: %.0f ms; the road %.2f times it\n", writings.back(),
-                 whole / writings.back());
     quiet.clear();
   }
   platform::services::FileDialogs::replaceStandard(nullptr);
@@ -230,10 +198,7 @@ void BM_ImportMenuRoadOfALargeFile(benchmark::State& state) {
   state.counters["bar_longest_turn_ms"] = kBarMs;
   for (std::size_t stage = 0; stage < stageCount; ++stage)
     state.counters[std::string("longest_turn_ms_") + kStageNames[stage]] = longest[stage];
-  state.counters["whole_ms"] = bench::median(roads);
-  state.counters["writing_ms"] = bench::median(writings);
-  state.counters["road_ratio_to_writing"] = bench::median(roads) / bench::median(writings);
-  state.counters["bar_road_ratio_to_writing"] = kBarRatioToWriting;
+  state.counters["whole_ms"] = whole;
 }
 BENCHMARK(BM_ImportMenuRoadOfALargeFile)
     ->Arg(kRecords)

@@ -12,7 +12,6 @@
 #include "platform/services/main_queue.h"
 #include "platform/services/work_in_parts.h"
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -20,6 +19,7 @@
 namespace velmora {
 namespace {
 
+using platform::foundation::Steps;
 using quorin::ZiVUzeri;
 using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
@@ -100,13 +100,13 @@ struct ChosenItems {
   DnDImportBatch batch;
 };
 
-/// The chosen items let go of in parts at `at`, when the preview's lists are gone, so that their
-/// nodes go with them rather than with the last list, in one turn.
-void letGoOnceTheListsAreGone(const std::shared_ptr<ChosenItems>& chosen, double at) {
-  auto& queue = platform::services::MainQueue::main();
-  queue.asyncAfter(std::max(at - queue.now(), 0.0), [chosen] {
-    platform::services::runInParts(platform::foundation::lettingGo(chosen->items), [chosen] {});
-  });
+/// The batch of the chosen items, then the items let go of: the preview's lists are closed by now,
+/// so that the nodes go with them.
+Steps splitChosenItems(ChosenItems& chosen) {
+  Steps splitting = splitImportSelection(chosen.items, chosen.batch);
+  co_await splitting;
+  Steps lettingGo = platform::foundation::lettingGo(chosen.items);
+  co_await lettingGo;
 }
 
 void runImportAll(const std::vector<DnDImporterObjectPtr>& groups, const ImportRun& run,
@@ -117,19 +117,13 @@ void runImportAll(const std::vector<DnDImporterObjectPtr>& groups, const ImportR
   for (const DnDImporterObjectPtr& group : groups)
     chosen->items.insert(chosen->items.end(), group->objects.begin(), group->objects.end());
   auto underWay = std::make_shared<ImportUnderWay>(run.files);
-  auto& queue = platform::services::MainQueue::main();
-  // The split and the save begin behind "Starting..." once the root list has closed; what they tell
-  // shows from a second after "Yes" on, so that the second is no wait on a large batch.
-  const double toldFrom = queue.now() + kImportAllDelay;
-  if (closeRoot) later(closeRoot);
-  later([chosen, progress, run, underWay, toldFrom] {
+  platform::services::MainQueue::main().asyncAfter(kImportAllDelay, [chosen, progress, run, underWay] {
     // A large batch is split in parts, the window answering between them.
-    platform::services::runInParts(
-        splitImportSelection(chosen->items, chosen->batch), [chosen, progress, run, underWay, toldFrom] {
-          startBatchImport(std::move(chosen->batch), progress, run, underWay, toldFrom);
-          letGoOnceTheListsAreGone(chosen, toldFrom);
-        });
+    platform::services::runInParts(splitChosenItems(*chosen), [chosen, progress, run, underWay] {
+      startBatchImport(std::move(chosen->batch), progress, run, underWay);
+    });
   });
+  if (closeRoot) later(closeRoot);
 }
 
 } // namespace
@@ -206,14 +200,13 @@ class ProgressText {
 public:
   static constexpr double kInterval = 0.25;
 
-  ProgressText(QPointer<QuorinAlert> alert, double shownFrom) : alert_(std::move(alert)), shownFrom_(shownFrom) {}
+  explicit ProgressText(QPointer<QuorinAlert> alert) : alert_(std::move(alert)) {}
 
   static void tell(const std::shared_ptr<ProgressText>& shown, const std::string& text) {
     shown->latest_ = text;
     if (std::exchange(shown->queued_, true)) return;
     auto& queue = platform::services::MainQueue::main();
-    const double wait =
-        std::max((shown->shownAt_ ? *shown->shownAt_ + kInterval : shown->shownFrom_) - queue.now(), 0.0);
+    const double wait = shown->shownAt_ ? *shown->shownAt_ + kInterval - queue.now() : 0;
     queue.asyncAfter(wait, [shown] {
       shown->queued_ = false;
       shown->shownAt_ = platform::services::MainQueue::main().now();
@@ -223,7 +216,6 @@ public:
 
 private:
   QPointer<QuorinAlert> alert_;
-  double shownFrom_;
   std::string latest_;
   bool queued_ = false;
   std::optional<double> shownAt_;
@@ -232,17 +224,15 @@ private:
 } // namespace
 
 void startBatchImport(DnDImportBatch batch, QPointer<QuorinAlert> progress, const ImportRun& run,
-                      std::shared_ptr<ImportUnderWay> underWay, double shownFrom) {
+                      std::shared_ptr<ImportUnderWay> underWay) {
   if (!underWay) underWay = std::make_shared<ImportUnderWay>(run.files);
   runBatchImport(
       std::move(batch),
-      [shown = std::make_shared<ProgressText>(progress, shownFrom)](const std::string& text) {
+      [shown = std::make_shared<ProgressText>(progress)](const std::string& text) {
         ProgressText::tell(shown, text);
       },
-      [progress, run, underWay, shownFrom](ImportResult result) {
-        auto& queue = platform::services::MainQueue::main();
-        // After the last line told, which shows no sooner than `shownFrom`.
-        queue.asyncAfter(std::max(shownFrom - queue.now(), 0.0), [result = std::move(result), progress, run, underWay] {
+      [progress, run, underWay](ImportResult result) {
+        later([result = std::move(result), progress, run, underWay] {
           finishBatchImport(result, progress, run);
         });
       },

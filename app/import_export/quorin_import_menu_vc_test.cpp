@@ -2429,49 +2429,6 @@ TEST_F(ImportMenuTest, ImportAllsProgressShowsAtMostFourTimesASecond) {
   EXPECT_LT(shown.size(), std::size_t{kRecords} / 4) << "a text shown for each record";
 }
 
-// "Import All" writes the records behind "Starting..." during the second after "Yes", so that the
-// second is no wait on a large batch. The user sees what they saw: "Starting..." for that second,
-// then a per-item line, then the result. Records written in one turn and over many.
-TEST_F(ImportMenuTest, ImportAllWritesDuringTheSecondAfterYesAndTellsItOnceTheSecondHasPassed) {
-  const std::string prefix = import_texts::kProgressPrefix;
-  const std::string starting = prefix + "Starting...";
-  for (const int records : {2, 300}) {
-    SCOPED_TRACE(records);
-    DnDImportBatch batch;
-    for (int index = 0; index < records; ++index)
-      batch.spells.push_back(spellNamed("Spell " + std::to_string(records) + "-" + std::to_string(index)));
-    openMenu({file("Hoard" + std::to_string(records) + ".quorin", fileOf(batch))});
-    waitForReading();
-    const std::size_t stored = getCustomSpells().size();
-    tap("Import All");
-    settle();
-    // What the progress alert shows and then the result, with the time each came.
-    std::vector<std::pair<double, std::string>> shown;
-    platform::services::testing::setTurnWatch([&] {
-      const auto* label = platform::ui::findSubview<platform::ui::Label>(
-          *menu_->view(), [&](const platform::ui::Label& each) {
-            return each.text().starts_with(prefix) || each.text() == import_texts::kSuccess;
-          });
-      if (label != nullptr && (shown.empty() || shown.back().second != label->text()))
-        shown.emplace_back(time().now(), label->text());
-    });
-    tap("Yes");
-    const double yes = time().now();
-    settle(0.9);
-    EXPECT_EQ(getCustomSpells().size(), stored + records) << "the records waited for the second to pass";
-    settle(2);
-    platform::services::testing::setTurnWatch({});
-    ASSERT_EQ(shown.size(), 3U);
-    EXPECT_EQ(shown[0].second, starting);
-    EXPECT_TRUE(shown[1].second.starts_with(prefix + "Spell : ") &&
-                shown[1].second.find("Spell " + std::to_string(records) + "-") != std::string::npos)
-        << shown[1].second;
-    EXPECT_GE(shown[1].first - yes, 1.0 - 1e-9) << "a line replaced \"Starting...\" before its second";
-    EXPECT_EQ(shown[2].second, import_texts::kSuccess);
-    EXPECT_GE(shown[2].first, shown[1].first);
-  }
-}
-
 // "Cancel" while reading leaves the files not yet begun unread, listed as errors that say so; the
 // files read before stay listed and nothing starts on its own.
 TEST_F(ImportMenuTest, CancellingTheReadingListsTheFilesLeftUnread) {

@@ -3,24 +3,31 @@
 // tapped and "Yes" confirmed, to the import's result on screen. The figure is the longest turn of the
 // main queue from the pick to the result, each turn as the window's event loop takes it (its
 // events, then the tasks due), with its bar (50 ms: the window answers throughout); the longest turn
-// of each stage (the reading, the preview, the import) says where it was. The road's whole time is
-// printed beside it.
+// of each stage (the reading, the preview, the import) says where it was. The road's whole time, from
+// the pick (the menu's entrance before its dialog opens is no part of it), is measured against the
+// store's writing of the same records: the batch handed to the import's save chain at once, as
+// "Import All" hands it, into a store like the road's, in the same iteration (bar 3: the road's
+// reading, preview, questions and waits take at most twice the save itself).
 
 #include "alert/quorin_alert.h"
 #include "app/content-codec/codec.h"
 #include "app/content-file/export/dnd_importer.h"
+#include "app/content-file/save/batch_save_chain.h"
 #include "app/import_export/import_prompts.h"
 #include "app/import_export/quorin_import_menu_vc.h"
 #include "app/store/core_data_stack.h"
 #include "app/universal/features/dnd_cache.h"
 #include "platform/foundation/log.h"
+#include "platform/services/file_dialogs.h"
 #include "platform/services/main_queue.h"
-#include "platform/services/testing/scripted_file_dialogs.h"
+#include "platform/services/work_off_thread.h"
 #include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/testing/view_finder.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
 
+#include "bench/main_queue_turns.h"
+#include "bench/median.h"
 #include "bench/mixed_import_batch.h"
 
 #include <QCoreApplication>
@@ -35,8 +42,10 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -44,6 +53,7 @@ using namespace velmora;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kBarMs = 50;
+constexpr double kBarRatioToWriting = 3;
 constexpr std::size_t kRecords = 100000;
 /// Longer than any stage takes: a stage that never ends stops the benchmark rather than hangs it.
 constexpr auto kStageLimit = std::chrono::minutes(5);
@@ -69,14 +79,53 @@ private:
   std::unique_ptr<platform::store::PersistentContainer> previous_;
 };
 
-std::filesystem::path batchFile(std::size_t records) {
-  const auto path =
-      std::filesystem::temp_directory_path() / ("velmora-import-menu-" + std::to_string(records) + ".quorin");
+std::filesystem::path batchFile(const DnDImportBatch& batch) {
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("velmora-import-menu-" + std::to_string(batch.totalCount()) + ".quorin");
   if (std::filesystem::exists(path)) return path;
-  std::ofstream(path, std::ios::binary)
-      << DnDImporter::get(record::encode(bench::mixedBatch(records).importBatch()));
+  std::ofstream(path, std::ios::binary) << DnDImporter::get(record::encode(batch));
   return path;
 }
+
+/// The store's writing of `batch` into a fresh store: the import's save chain, from the batch to
+/// its result, the work beside the window ended, in milliseconds.
+double writingOf(const DnDImportBatch& batch) {
+  BenchStore store;
+  std::optional<ImportResult> result;
+  const auto start = Clock::now();
+  runBatchImport(
+      batch, [](const std::string&) {}, [&result](ImportResult finished) { result = std::move(finished); });
+  longestTurnUntil([&result] { return result && platform::services::WorkOffThread::runningCount() == 0; });
+  const double took = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  if (!result->success) {
+    std::fprintf(stderr, "the writing failed: %s\n", result->reason.value_or("").c_str());
+    std::abort();
+  }
+  return took;
+}
+
+/// The file dialog, its user picking the batch file: the road is timed from the pick, not from the
+/// menu's entrance before the dialog opens.
+class PickingDialogs final : public platform::services::FileDialogs {
+public:
+  explicit PickingDialogs(std::filesystem::path file) : file_(std::move(file)) {}
+
+  std::optional<std::filesystem::path> chooseSaveFile(const std::string&,
+                                                      const std::filesystem::path&) override {
+    return std::nullopt;
+  }
+  bool offerToShowInFolder(const std::filesystem::path&) override { return false; }
+  std::vector<std::filesystem::path> chooseFiles(const std::string&, const std::vector<std::string>&, bool,
+                                                 const std::filesystem::path&) override {
+    pickedAt = Clock::now();
+    return {file_};
+  }
+
+  std::optional<Clock::time_point> pickedAt;
+
+private:
+  std::filesystem::path file_;
+};
 
 enum Stage : std::uint8_t { reading, preview, confirming, import, stageCount };
 constexpr std::array<const char*, stageCount> kStageNames{"reading", "preview", "confirming", "import"};
@@ -148,12 +197,17 @@ private:
 void BM_ImportMenuRoadOfALargeFile(benchmark::State& state) {
   platform::foundation::LogCapture quiet;
   const auto records = static_cast<std::size_t>(state.range(0));
-  const std::filesystem::path file = batchFile(records);
-  auto dialogs = std::make_shared<platform::services::testing::ScriptedFileDialogs>();
+  const DnDImportBatch batch = bench::mixedBatch(records).importBatch();
+  const std::filesystem::path file = batchFile(batch);
+  auto dialogs = std::make_shared<PickingDialogs>(file);
   platform::services::FileDialogs::replaceStandard(dialogs);
   std::array<double, stageCount> longest{};
-  double whole = 0;
+  std::vector<double> roads;
+  std::vector<double> writings;
   for (auto _ : state) {
+    state.PauseTiming();
+    writings.push_back(writingOf(batch));
+    state.ResumeTiming();
     BenchStore store;
     platform::ui::Window window(platform::graphics::Size{1180, 820});
     auto root = std::make_shared<platform::ui::ViewController>();
@@ -162,9 +216,9 @@ void BM_ImportMenuRoadOfALargeFile(benchmark::State& state) {
     auto menu = std::make_shared<QuorinImportMenuVC>();
     bool finished = false;
     menu->receive({{}, [&finished] { finished = true; }});
-    dialogs->filesAnswer = {file};
+    dialogs->pickedAt.reset();
     RoadTurns turns(window);
-    const auto start = Clock::now();
+    const auto entered = Clock::now();
     // The menu's first appearance opens the file dialog, which answers with the file.
     root->present(menu, true);
     turns.until(reading, [&] { return !menu->lists.files.empty() && !menu->isReadingFiles(); });
@@ -175,7 +229,13 @@ void BM_ImportMenuRoadOfALargeFile(benchmark::State& state) {
     turns.pause(confirming);
     turns.tap(import, "Yes");
     turns.until(import, [&] { return finished && turns.shows(import_texts::kSuccess); });
-    whole = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (!dialogs->pickedAt) {
+      std::fprintf(stderr, "the file dialog never opened\n");
+      std::abort();
+    }
+    const double whole = std::chrono::duration<double, std::milli>(Clock::now() - *dialogs->pickedAt).count();
+    const double entrance = std::chrono::duration<double, std::milli>(*dialogs->pickedAt - entered).count();
+    roads.push_back(whole);
     for (std::size_t stage = 0; stage < stageCount; ++stage)
       longest[stage] = std::max(longest[stage], turns.longest(static_cast<Stage>(stage)));
     std::fprintf(stderr,
@@ -183,14 +243,17 @@ void BM_ImportMenuRoadOfALargeFile(benchmark::State& state) {
                  "reading %.1f ms, preview %.1f ms, confirming %.1f ms, import %.1f ms\n",
                  records, whole, turns.longest(), kBarMs, turns.longest(reading), turns.longest(preview),
                  turns.longest(confirming), turns.longest(import));
-    std::fprintf(stderr,
-                 "time spent: reading %.0f ms, preview %.0f ms (%.0f of them the user's moment), "
-                 "confirming %.0f ms, import %.0f ms\n",
-                 turns.spent(reading), turns.spent(preview),
-                 std::chrono::duration<double, std::milli>(kUsersMoment).count(), turns.spent(confirming),
-                 turns.spent(import));
+    std::fprintf(
+        stderr,
+        "time spent: the menu's entrance before the dialog %.0f ms, then reading %.0f ms, preview %.0f ms "
+        "(%.0f of them the user's moment), confirming %.0f ms, import %.0f ms\n",
+        entrance, turns.spent(reading) - entrance, turns.spent(preview),
+        std::chrono::duration<double, std::milli>(kUsersMoment).count(), turns.spent(confirming),
+        turns.spent(import));
     root->dismiss(false);
     platform::services::MainQueue::main().runUntilIdle();
+    std::fprintf(stderr, "the store's writing of them: %.0f ms; the road %.2f times it\n", writings.back(),
+                 whole / writings.back());
     quiet.clear();
   }
   platform::services::FileDialogs::replaceStandard(nullptr);
@@ -198,7 +261,10 @@ void BM_ImportMenuRoadOfALargeFile(benchmark::State& state) {
   state.counters["bar_longest_turn_ms"] = kBarMs;
   for (std::size_t stage = 0; stage < stageCount; ++stage)
     state.counters[std::string("longest_turn_ms_") + kStageNames[stage]] = longest[stage];
-  state.counters["whole_ms"] = whole;
+  state.counters["whole_ms"] = bench::median(roads);
+  state.counters["writing_ms"] = bench::median(writings);
+  state.counters["road_ratio_to_writing"] = bench::median(roads) / bench::median(writings);
+  state.counters["bar_road_ratio_to_writing"] = kBarRatioToWriting;
 }
 BENCHMARK(BM_ImportMenuRoadOfALargeFile)
     ->Arg(kRecords)

@@ -112,6 +112,8 @@ BARS = [
     # however small the figure alone (a bar of twice 100 ms would let 15 ms grow to 199).
     ("hostile_files_bench", "BM_HostileFileImportedBesideABusyProgram", "gesture_ratio", 3),
     ("import_menu_bench", "BM_ImportMenuRoadOfALargeFile", "longest_turn_ms", 50),
+    # From the pick to the result, against the store's writing of the same records in the same run.
+    ("import_menu_bench", "BM_ImportMenuRoadOfALargeFile", "road_ratio_to_writing", 3),
     ("import_preview_bench", "ImportPreviewOfALargeBatch", "real_time", 1000),
     ("import_preview_bench", "CampaignOfFiftySessionsExported", "real_time", 200),
     ("import_preview_bench", "SixtyMegabyteFileReadBesideTheMainQueue", "longest_main_turn_ms", 100),

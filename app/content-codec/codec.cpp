@@ -1,5 +1,7 @@
 #include "app/content-codec/codec.h"
 
+#include "app/content-codec/quick_json.h"
+#include "app/content-codec/tree_cost.h"
 #include "framework/support/text_helpers.h"
 
 #include <optional>
@@ -10,15 +12,6 @@
 namespace velmora::record {
 namespace {
 
-// What the reader's tree costs in memory, for each kind of node (the allocator's chunks on 64 bits): a
-// value's slot in its list (room to grow included), an object's map, a member's node with its key,
-// a text's own buffer past the short ones kept in place.
-constexpr std::size_t kSlotBytes = 32;
-constexpr std::size_t kObjectBytes = 64;
-constexpr std::size_t kMemberBytes = 96;
-constexpr std::size_t kTextBytes = 48;
-constexpr std::size_t kShortText = 15;
-
 /// The reader's error ends with the text it read last, which may be most of the file: only its
 /// start is told.
 std::string withLastReadShortened(std::string_view error) {
@@ -28,10 +21,6 @@ std::string withLastReadShortened(std::string_view error) {
   const std::size_t token = start + kLastRead.size();
   return std::string(error.substr(0, token)) +
          quorin::nameInMessage(error.substr(token, error.size() - 1 - token)) + "'";
-}
-
-std::size_t heapOf(std::size_t length) {
-  return length > kShortText ? length + 1 + 16 : 0;
 }
 
 /// Checks syntax, nesting, keys and what the tree would cost without building anything, so that a
@@ -45,30 +34,34 @@ public:
   const std::optional<std::string>& repeatedKey() const { return repeatedKey_; }
   const std::string& syntaxError() const { return syntaxError_; }
 
-  bool null() override { return cost(kSlotBytes); }
-  bool boolean(bool) override { return cost(kSlotBytes); }
-  bool number_integer(number_integer_t) override { return cost(kSlotBytes); }
-  bool number_unsigned(number_unsigned_t) override { return cost(kSlotBytes); }
-  bool number_float(number_float_t, const string_t&) override { return cost(kSlotBytes); }
-  bool string(string_t& text) override { return cost(kSlotBytes + kTextBytes + heapOf(text.size())); }
-  bool binary(binary_t& bytes) override { return cost(kSlotBytes + kTextBytes + bytes.size()); }
+  bool null() override { return cost(tree_cost::kScalar); }
+  bool boolean(bool) override { return cost(tree_cost::kScalar); }
+  bool number_integer(number_integer_t) override { return cost(tree_cost::kScalar); }
+  bool number_unsigned(number_unsigned_t) override { return cost(tree_cost::kScalar); }
+  bool number_float(number_float_t, const string_t&) override { return cost(tree_cost::kScalar); }
+  bool string(string_t& text) override { return cost(tree_cost::ofText(text.size())); }
+  bool binary(binary_t& bytes) override {
+    return cost(tree_cost::kSlotBytes + tree_cost::kTextBytes + bytes.size());
+  }
   // A repeated key is refused, whatever its values: which one a reader keeps is not for a file to
   // leave open.
   bool key(string_t& name) override {
-    if (!cost(kMemberBytes + heapOf(name.size()))) return false;
+    if (!cost(tree_cost::ofKey(name.size()))) return false;
     if (keysOfOpenObjects_.back().insert(name).second) return true;
     repeatedKey_ = name;
     return false;
   }
   bool start_object(std::size_t) override {
     keysOfOpenObjects_.emplace_back();
-    return cost(kSlotBytes + kObjectBytes) && open(objects_, maximumNesting);
+    return cost(tree_cost::kObject) && open(objects_, maximumNesting);
   }
   bool end_object() override {
     keysOfOpenObjects_.pop_back();
     return close(objects_);
   }
-  bool start_array(std::size_t) override { return cost(kSlotBytes * 2) && open(lists_, maximumListNesting); }
+  bool start_array(std::size_t) override {
+    return cost(tree_cost::kList) && open(lists_, maximumListNesting);
+  }
   bool end_array() override { return close(lists_); }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
     syntaxError_ = withLastReadShortened(error.what());
@@ -114,6 +107,7 @@ platform::foundation::Expected<nlohmann::json> parseFile(std::string_view bytes,
   // JSON allows none anywhere, not even inside a text.
   if (bytes.find('\0') != std::string_view::npos)
     return Error{"The file is not valid JSON: it holds a NUL byte."};
+  if (auto tree = quickJsonTree(bytes, mostTreeBytes)) return std::move(*tree);
   NestingCheck check(mostTreeBytes);
   if (!nlohmann::json::sax_parse(bytes.begin(), bytes.end(), &check)) {
     if (check.tooDeep()) return Error{"The file nests its content deeper than 32 levels."};

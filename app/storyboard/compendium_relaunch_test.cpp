@@ -19,6 +19,7 @@
 #include "platform/ui/table_view.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/testing/touch_helpers.h"
+#include "platform/ui/testing/view_finder.h"
 #include "platform/ui/text_field.h"
 
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 namespace velmora::record {
 
 Path::Step Path::enter(std::string_view key) {
-  steps_.emplace_back(std::string(key));
+  steps_.emplace_back(key);
   return Step(*this);
 }
 
@@ -15,7 +15,7 @@ Path::Step Path::enter(std::size_t index) {
 std::string Path::text() const {
   std::string text;
   for (const auto& step : steps_) {
-    if (const auto* key = std::get_if<std::string>(&step)) {
+    if (const auto* key = std::get_if<std::string_view>(&step)) {
       if (!text.empty()) text += '.';
       text += *key;
     } else {

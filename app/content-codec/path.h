@@ -28,6 +28,8 @@ public:
     Path& path_;
   };
 
+  /// `key` is kept as given, not copied: it outlives the step (a key table's name, or the text
+  /// of the call that takes the step).
   Step enter(std::string_view key);
   Step enter(std::size_t index);
 
@@ -38,7 +40,7 @@ public:
   [[noreturn]] void fail(std::string_view problem) const;
 
 private:
-  std::vector<std::variant<std::string, std::size_t>> steps_;
+  std::vector<std::variant<std::string_view, std::size_t>> steps_;
 };
 
 } // namespace velmora::record

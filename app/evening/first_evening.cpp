@@ -723,8 +723,8 @@ void exportSpell(EveningProgram& program) {
   expectShown(program, "Import Summary");
   tapText(program, "Import All");
   program.settle();
-  tapText(program, "Yes");
-  program.settle(3);
+  // The import runs from "Yes" in turns the window answers between, each timed as a tap waits.
+  tapViewStartingWork(program, shown(program, "Yes"), 3.5);
   expectShown(program, "You now have a bunch of new options to play with!");
   closeAlerts(program.window(), program.clock());
   if (auto* navigation = program.home().navigationController();

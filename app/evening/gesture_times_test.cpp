@@ -5,13 +5,12 @@
 #include "app/evening/first_evening.h"
 
 #include "platform/foundation/steps.h"
-#include "platform/services/beside_turns.h"
 #include "platform/services/main_queue.h"
+#include "platform/services/testing/hand_clock.h"
 #include "platform/services/work_off_thread.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <functional>
 #include <optional>
 #include <random>
@@ -23,22 +22,7 @@ namespace {
 
 using platform::services::MainQueue;
 using platform::services::WorkOffThread;
-
-/// A clock that moves only when the work the test makes says it took time, on either thread: every
-/// turn is timed by it while it lives.
-class HandClock final : public platform::services::QueueClock {
-public:
-  HandClock() { platform::services::BesideTurn::setClock(this); }
-  ~HandClock() override { platform::services::BesideTurn::setClock(nullptr); }
-  HandClock(const HandClock&) = delete;
-  HandClock& operator=(const HandClock&) = delete;
-
-  double now() const override { return now_; }
-  void pass(double seconds) { now_ += seconds; }
-
-private:
-  std::atomic<double> now_{1000};
-};
+using platform::services::testing::HandClock;
 
 platform::foundation::Steps taking(HandClock& clock, double seconds) {
   clock.pass(seconds);

@@ -1,6 +1,7 @@
 #include "app/import_export/import_prompts.h"
 
 #include "alert/quorin_alert.h"
+#include "app/content-file/import/batch/batch_lists.h"
 #include "app/content-file/preview/preview_batches.h"
 #include "app/content-file/save/batch_save_chain.h"
 #include "app/content-file/save/import_under_way.h"
@@ -12,6 +13,7 @@
 #include "platform/services/main_queue.h"
 #include "platform/services/work_in_parts.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -19,7 +21,6 @@
 namespace velmora {
 namespace {
 
-using platform::foundation::Steps;
 using quorin::ZiVUzeri;
 using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
@@ -43,11 +44,15 @@ void showFailure(const std::string& subtitle, const ImportRun& run) {
 }
 
 void askThenDo(const std::string& title, const std::string& subtitle, const std::string& no,
-               const std::string& yes, const ImportRun& run, std::function<void()> onYes) {
+               const std::string& yes, const ImportRun& run, std::function<void()> onYes,
+               std::function<void()> onNo = {}) {
   auto alert = QuorinAlert::message(title, subtitle);
   alert->setButton(QuorinAlertButtonStyle::doubleText, {no, yes}, {},
-                   [onYes = std::move(onYes)](QuorinAlertButton button) {
-                     if (button == QuorinAlertButton::doubleTextRight) later(onYes);
+                   [onYes = std::move(onYes), onNo = std::move(onNo)](QuorinAlertButton button) {
+                     if (button == QuorinAlertButton::doubleTextRight)
+                       later(onYes);
+                     else if (onNo)
+                       later(onNo);
                    });
   showOn(std::move(alert), run);
 }
@@ -94,36 +99,71 @@ void importListItems(const std::vector<DnDImporterObjectPtr>& items, const Impor
   startBatchImport(std::move(*batch), progress, run);
 }
 
-/// The items chosen with "Import All" and the batch of their records.
+/// The items chosen with "Import All" and the batch of their records, made in parts; `then` runs
+/// once it is made.
 struct ChosenItems {
   std::vector<DnDImporterObjectPtr> items;
   DnDImportBatch batch;
+  bool split = false;
+  std::function<void()> then;
 };
 
-/// The batch of the chosen items, then the items let go of: the preview's lists are closed by now,
-/// so that the nodes go with them.
-Steps splitChosenItems(ChosenItems& chosen) {
-  Steps splitting = splitImportSelection(chosen.items, chosen.batch);
-  co_await splitting;
-  Steps lettingGo = platform::foundation::lettingGo(chosen.items);
-  co_await lettingGo;
-}
-
-void runImportAll(const std::vector<DnDImporterObjectPtr>& groups, const ImportRun& run,
-                  const std::function<void()>& closeRoot) {
-  run.send(ImportMenuAction::stopTouches);
-  QPointer<QuorinAlert> progress = showProgress(run);
+/// Every item directly under the groups, and the batch of their records made at once, in parts:
+/// while the user reads the question, so that "Yes" has no batch to wait for.
+std::shared_ptr<ChosenItems> chooseAll(const std::vector<DnDImporterObjectPtr>& groups) {
   auto chosen = std::make_shared<ChosenItems>();
   for (const DnDImporterObjectPtr& group : groups)
     chosen->items.insert(chosen->items.end(), group->objects.begin(), group->objects.end());
+  platform::services::runInParts(splitImportSelection(chosen->items, chosen->batch), [chosen] {
+    chosen->split = true;
+    if (chosen->then) std::exchange(chosen->then, {})();
+  });
+  return chosen;
+}
+
+void onceSplit(ChosenItems& chosen, std::function<void()> then) {
+  if (chosen.split) return then();
+  chosen.then = std::move(then);
+}
+
+/// The batch of the chosen items, not imported, let go of a kind a part once made: a large batch's
+/// records are not freed in one turn.
+void dropInParts(const std::shared_ptr<ChosenItems>& chosen) {
+  onceSplit(*chosen, [chosen] {
+    auto lists = std::make_shared<std::vector<std::shared_ptr<void>>>();
+    forEachBatchList([&](auto list) {
+      using List = decltype(list);
+      lists->push_back(std::make_shared<std::vector<typename List::Record>>(List::take(chosen->batch)));
+    });
+    platform::services::runInParts(platform::foundation::lettingGo(*lists), [lists] {});
+  });
+}
+
+/// The chosen items let go of in parts at `at`, when the preview's lists are gone, so that their
+/// nodes go with them rather than with the last list, in one turn.
+void letGoOnceTheListsAreGone(const std::shared_ptr<ChosenItems>& chosen, double at) {
+  auto& queue = platform::services::MainQueue::main();
+  queue.asyncAfter(std::max(at - queue.now(), 0.0), [chosen] {
+    platform::services::runInParts(platform::foundation::lettingGo(chosen->items), [chosen] {});
+  });
+}
+
+void runImportAll(const std::shared_ptr<ChosenItems>& chosen, const ImportRun& run,
+                  const std::function<void()>& closeRoot) {
+  run.send(ImportMenuAction::stopTouches);
+  QPointer<QuorinAlert> progress = showProgress(run);
   auto underWay = std::make_shared<ImportUnderWay>(run.files);
-  platform::services::MainQueue::main().asyncAfter(kImportAllDelay, [chosen, progress, run, underWay] {
-    // A large batch is split in parts, the window answering between them.
-    platform::services::runInParts(splitChosenItems(*chosen), [chosen, progress, run, underWay] {
-      startBatchImport(std::move(chosen->batch), progress, run, underWay);
+  auto& queue = platform::services::MainQueue::main();
+  // The save begins behind "Starting..." once the root list has closed and the batch is made; what
+  // it tells shows from a second after "Yes" on, so that the second is no wait on a large batch.
+  const double toldFrom = queue.now() + kImportAllDelay;
+  if (closeRoot) later(closeRoot);
+  later([chosen, progress, run, underWay, toldFrom] {
+    onceSplit(*chosen, [chosen, progress, run, underWay, toldFrom] {
+      startBatchImport(std::move(chosen->batch), progress, run, underWay, toldFrom);
+      letGoOnceTheListsAreGone(chosen, toldFrom);
     });
   });
-  if (closeRoot) later(closeRoot);
 }
 
 } // namespace
@@ -151,11 +191,14 @@ std::string finishedImportMessage(const ImportResult& result) {
 
 void showImportAllPrompt(const std::vector<DnDImporterObjectPtr>& groups, const ImportRun& run,
                          std::function<void()> closeRoot) {
-  askThenDo("Import All",
-            "Would you like to import all objects from this batch? New items will be saved, batch items that "
-            "match something that already exist will update/overwrite your local content.",
-            "No", "Yes", run,
-            [groups, run, closeRoot = std::move(closeRoot)] { runImportAll(groups, run, closeRoot); });
+  std::shared_ptr<ChosenItems> chosen = chooseAll(groups);
+  askThenDo(
+      "Import All",
+      "Would you like to import all objects from this batch? New items will be saved, batch items that "
+      "match something that already exist will update/overwrite your local content.",
+      "No", "Yes", run,
+      [chosen, run, closeRoot = std::move(closeRoot)] { runImportAll(chosen, run, closeRoot); },
+      [chosen] { dropInParts(chosen); });
 }
 
 void showItemImportPrompt(const DnDImporterObjectPtr& item, const ImportRun& run) {
@@ -200,13 +243,15 @@ class ProgressText {
 public:
   static constexpr double kInterval = 0.25;
 
-  explicit ProgressText(QPointer<QuorinAlert> alert) : alert_(std::move(alert)) {}
+  ProgressText(QPointer<QuorinAlert> alert, double shownFrom)
+      : alert_(std::move(alert)), shownFrom_(shownFrom) {}
 
   static void tell(const std::shared_ptr<ProgressText>& shown, const std::string& text) {
     shown->latest_ = text;
     if (std::exchange(shown->queued_, true)) return;
     auto& queue = platform::services::MainQueue::main();
-    const double wait = shown->shownAt_ ? *shown->shownAt_ + kInterval - queue.now() : 0;
+    const double wait =
+        std::max((shown->shownAt_ ? *shown->shownAt_ + kInterval : shown->shownFrom_) - queue.now(), 0.0);
     queue.asyncAfter(wait, [shown] {
       shown->queued_ = false;
       shown->shownAt_ = platform::services::MainQueue::main().now();
@@ -216,6 +261,7 @@ public:
 
 private:
   QPointer<QuorinAlert> alert_;
+  double shownFrom_;
   std::string latest_;
   bool queued_ = false;
   std::optional<double> shownAt_;
@@ -224,17 +270,20 @@ private:
 } // namespace
 
 void startBatchImport(DnDImportBatch batch, QPointer<QuorinAlert> progress, const ImportRun& run,
-                      std::shared_ptr<ImportUnderWay> underWay) {
+                      std::shared_ptr<ImportUnderWay> underWay, double shownFrom) {
   if (!underWay) underWay = std::make_shared<ImportUnderWay>(run.files);
   runBatchImport(
       std::move(batch),
-      [shown = std::make_shared<ProgressText>(progress)](const std::string& text) {
+      [shown = std::make_shared<ProgressText>(progress, shownFrom)](const std::string& text) {
         ProgressText::tell(shown, text);
       },
-      [progress, run, underWay](ImportResult result) {
-        later([result = std::move(result), progress, run, underWay] {
-          finishBatchImport(result, progress, run);
-        });
+      [progress, run, underWay, shownFrom](ImportResult result) {
+        auto& queue = platform::services::MainQueue::main();
+        // After the last line told, which shows no sooner than `shownFrom`.
+        queue.asyncAfter(std::max(shownFrom - queue.now(), 0.0),
+                         [result = std::move(result), progress, run, underWay] {
+                           finishBatchImport(result, progress, run);
+                         });
       },
       underWay);
 }

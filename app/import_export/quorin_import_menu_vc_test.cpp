@@ -233,6 +233,15 @@ protected:
     settle(3);
   }
 
+  /// The menu opened on a batch file of `count` spells named `prefix` and their number, and read.
+  void openSpells(int count, const std::string& prefix = "Spell ") {
+    DnDImportBatch batch;
+    for (int index = 0; index < count; ++index)
+      batch.spells.push_back(spellNamed(prefix + std::to_string(index)));
+    openMenu({file(prefix + ".quorin", fileOf(batch))});
+    waitForReading();
+  }
+
   /// A batch file past the size read at once: spells with long texts.
   fs::path largeBatchFile(const std::string& name, int spells) {
     DnDImportBatch batch;
@@ -2400,11 +2409,7 @@ TEST_F(ImportMenuTest, APreviewIsMadeDuringTheLoadersMomentAndShownAfterIt) {
 // window's time more than the save did.
 TEST_F(ImportMenuTest, ImportAllsProgressShowsAtMostFourTimesASecond) {
   constexpr int kRecords = 300;
-  DnDImportBatch batch;
-  for (int index = 0; index < kRecords; ++index)
-    batch.spells.push_back(spellNamed("Spell " + std::to_string(index)));
-  openMenu({file("Hoard.quorin", fileOf(batch))});
-  waitForReading();
+  openSpells(kRecords);
   settle(2);
   tap("Import All");
   settle();
@@ -2427,6 +2432,77 @@ TEST_F(ImportMenuTest, ImportAllsProgressShowsAtMostFourTimesASecond) {
   for (std::size_t at = 2; at < shown.size(); ++at)
     EXPECT_GE(shown[at].first - shown[at - 1].first, 0.25 - 1e-9) << shown[at].second;
   EXPECT_LT(shown.size(), std::size_t{kRecords} / 4) << "a text shown for each record";
+}
+
+// "Import All" writes the records behind "Starting..." during the second after "Yes", so that the
+// second is no wait on a large batch. The user sees what they saw: "Starting..." for that second,
+// then a per-item line, then the result. Records written in one turn and over many.
+TEST_F(ImportMenuTest, ImportAllWritesDuringTheSecondAfterYesAndTellsItOnceTheSecondHasPassed) {
+  const std::string prefix = import_texts::kProgressPrefix;
+  const std::string starting = prefix + "Starting...";
+  for (const int records : {2, 300}) {
+    SCOPED_TRACE(records);
+    openSpells(records, "Spell " + std::to_string(records) + "-");
+    const std::size_t stored = getCustomSpells().size();
+    tap("Import All");
+    settle();
+    // What the progress alert shows and then the result, with the time each came.
+    std::vector<std::pair<double, std::string>> shown;
+    platform::services::testing::setTurnWatch([&] {
+      const auto* label = platform::ui::findSubview<platform::ui::Label>(
+          *menu_->view(), [&](const platform::ui::Label& each) {
+            return each.text().starts_with(prefix) || each.text() == import_texts::kSuccess;
+          });
+      if (label != nullptr && (shown.empty() || shown.back().second != label->text()))
+        shown.emplace_back(time().now(), label->text());
+    });
+    tap("Yes");
+    const double yes = time().now();
+    settle(0.9);
+    EXPECT_EQ(getCustomSpells().size(), stored + records) << "the records waited for the second to pass";
+    settle(2);
+    platform::services::testing::setTurnWatch({});
+    ASSERT_EQ(shown.size(), 3U);
+    EXPECT_EQ(shown[0].second, starting);
+    EXPECT_TRUE(shown[1].second.starts_with(prefix + "Spell : ") &&
+                shown[1].second.find("Spell " + std::to_string(records) + "-") != std::string::npos)
+        << shown[1].second;
+    EXPECT_GE(shown[1].first - yes, 1.0 - 1e-9) << "a line replaced \"Starting...\" before its second";
+    EXPECT_EQ(shown[2].second, import_texts::kSuccess);
+    EXPECT_GE(shown[2].first, shown[1].first);
+  }
+}
+
+// The batch of "Import All" is made while the user reads its question, a part a turn: "Yes" writes
+// the first record at once, and "No" lets the batch go and stores nothing. A clock that uses a
+// turn's share at each step makes the batch a part per record.
+TEST_F(ImportMenuTest, ImportAllsBatchIsMadeWhileItsQuestionIsReadAndLetGoOfOnNo) {
+  constexpr int kRecords = 300;
+  openSpells(kRecords);
+  settle(2);
+  const platform::services::SteppingClock clock(platform::services::BesideTurn::kShareSeconds);
+  tap("Import All");
+  settle();
+  tap("No");
+  settle(2);
+  EXPECT_TRUE(getCustomSpells().empty());
+  EXPECT_TRUE(shows("Import Summary"));
+
+  tap("Import All");
+  settle();
+  const platform::foundation::LogCapture console;
+  int turns = 0;
+  platform::services::testing::setTurnWatch([&] {
+    if (std::ranges::none_of(console.lines(),
+                             [](const std::string& line) { return line.starts_with("Spell : "); }))
+      ++turns;
+  });
+  tap("Yes");
+  settle(3);
+  platform::services::testing::setTurnWatch({});
+  EXPECT_TRUE(shows(import_texts::kSuccess));
+  EXPECT_EQ(getCustomSpells().size(), std::size_t{kRecords});
+  EXPECT_LE(turns, 3) << "the batch was made after \"Yes\"";
 }
 
 // "Cancel" while reading leaves the files not yet begun unread, listed as errors that say so; the

@@ -41,6 +41,8 @@ constexpr const char* kStoreFile = "VelmoraDM.sqlite";
 // The import's save chain runs on later turns of the main queue; a whole compendium takes a few.
 constexpr double kImportWaitStep = 0.5;
 constexpr int kImportWaitSteps = 40;
+// What passes after a tap before the user's next, as a settle lets pass.
+constexpr double kTapPause = 0.5;
 
 // The root of the run whose steps ran last, for the checks, which read the folders it left.
 std::filesystem::path& lastRoot() {
@@ -388,9 +390,11 @@ std::vector<std::string> finishListedImport(EveningProgram& program) {
   std::vector<std::string> said;
   if (isShown(program, "Import Summary")) {
     auto& preview = evening::lastShown<quorin::VLSearchAlert>(program, "the import preview");
-    evening::tapView(program, *preview.view->option1); // "Import All"
+    // The batch of "Import All" is made while its question is read, and the import runs from "Yes":
+    // in turns the window answers between, each timed as a tap would wait for it.
+    evening::tapViewStartingWork(program, *preview.view->option1, kTapPause);
     said = alertTexts(program);
-    evening::tapText(program, "Yes");
+    evening::tapViewStartingWork(program, evening::shown(program, "Yes"), kTapPause);
     for (const std::string& text : waitForResult(program))
       said.push_back(text);
   } else {

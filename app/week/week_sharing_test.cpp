@@ -7,6 +7,7 @@
 
 #include "app/content-codec/codec.h"
 #include "app/content-codec/testing/committed_file.h"
+#include "app/content-file/export/dnd_importer.h"
 #include "app/content-file/import/campaign_import.h"
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/content-file/records/dnd_import_campaign.h"
@@ -20,18 +21,26 @@
 #include "app/week/homebrew_week.h"
 #include "app/week/store_comparison.h"
 #include "app/week/testing/makers_store.h"
+#include "platform/services/main_queue.h"
+#include "platform/services/testing/hand_clock.h"
 #include "platform/store/testing/store_walk.h"
+#include "platform/ui/testing/view_finder.h"
+#include "platform/ui/window.h"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -307,6 +316,75 @@ TEST_F(WeekSharingTest, TheSharedCompendiumAndCampaignImportIntoAFreshFolderAsTh
   const std::vector<std::string> links = casterLinksIn(secondStore());
   EXPECT_NE(std::ranges::find(links, "Tidewater spells : Tidewater classes"), links.end())
       << ::testing::PrintToString(links);
+}
+
+/// `turns` turns of the window's thread one after another, each taking `seconds` on `clock`.
+void takeTurns(platform::services::testing::HandClock& clock, int turns, double seconds) {
+  if (turns == 0) return;
+  platform::services::MainQueue::main().async([&clock, turns, seconds] {
+    clock.pass(seconds);
+    takeTurns(clock, turns - 1, seconds);
+  });
+}
+
+/// Once the import's progress shows, the turns of `takeTurns`; false in `watching` ends the watch.
+void turnsOnceImporting(EveningProgram& program, platform::services::testing::HandClock& clock,
+                        const std::shared_ptr<bool>& watching, int turns, double seconds) {
+  constexpr double kLook = 0.05;
+  platform::services::MainQueue::main().asyncAfter(kLook, [&program, &clock, watching, turns, seconds] {
+    if (!*watching) return;
+    program.window().layoutIfNeeded();
+    if (platform::ui::input::findVisibleViewWithText(program.window(), "Importing!") == nullptr)
+      return turnsOnceImporting(program, clock, watching, turns, seconds);
+    *watching = false;
+    takeTurns(clock, turns, seconds);
+  });
+}
+
+// An import's gestures from "Yes" on are read as the window's turns: a long turn is told whole, but
+// many short ones, the window free to answer between them, are no long gesture.
+TEST_F(WeekSharingTest, TheImportAfterYesIsTimedByItsLongestTurnNotTheSumOfItsTurns) {
+  struct Case {
+    const char* what;
+    int turns;
+    double seconds;
+    double slowestMilliseconds;
+  };
+  const std::vector<Case> cases{
+      {"one long turn", 1, 0.07, 70},
+      {"forty short turns", 40, 0.005, 5},
+  };
+  DnDImportBatch batch;
+  for (const char* name : {"Frost Lance", "Frost Ward", "Frost Step"}) {
+    auto spell =
+        record::decodeFile<DnDImportCustomSpell>(record::testing::corpusFile("customSpell-blank.json"));
+    ASSERT_TRUE(spell);
+    spell->name = name;
+    batch.spells.push_back(*spell);
+  }
+  const std::filesystem::path shared = folders_.shared / "Frost";
+  std::filesystem::create_directories(shared);
+  writeFile(shared / "Frost.quorin", DnDImporter::get(record::encode(batch)));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EveningProgram program(folders_.second / c.what);
+    evening::firstEveningSteps().front().run(program); // the news read and closed
+    // Nothing else takes time on this clock: the slowest gesture is what the turns made of it.
+    platform::services::testing::HandClock clock;
+    (void)program.takeGestureTimes();
+    auto watching = std::make_shared<bool>(true);
+    turnsOnceImporting(program, clock, watching, c.turns, c.seconds);
+    try {
+      (void)importSharedAgain(program, shared);
+    } catch (const EveningStepFailure& failure) {
+      ADD_FAILURE() << failure.what();
+    }
+    const bool neverImporting = std::exchange(*watching, false);
+    EXPECT_FALSE(neverImporting) << "the import showed no progress";
+    const std::vector<double> gestures = program.takeGestureTimes();
+    ASSERT_FALSE(gestures.empty());
+    EXPECT_NEAR(*std::ranges::max_element(gestures), c.slowestMilliseconds, 1e-6);
+  }
 }
 
 // The maker, the week shared, makes new spells that the week's class (which casts from a list of its

@@ -139,13 +139,10 @@ void dropInParts(const std::shared_ptr<ChosenItems>& chosen) {
   });
 }
 
-/// The chosen items let go of in parts at `at`, when the preview's lists are gone, so that their
-/// nodes go with them rather than with the last list, in one turn.
-void letGoOnceTheListsAreGone(const std::shared_ptr<ChosenItems>& chosen, double at) {
-  auto& queue = platform::services::MainQueue::main();
-  queue.asyncAfter(std::max(at - queue.now(), 0.0), [chosen] {
-    platform::services::runInParts(platform::foundation::lettingGo(chosen->items), [chosen] {});
-  });
+/// The chosen items let go of in parts once the import has ended: while it writes, the parts would
+/// take the processor from its save.
+void letGoInParts(const std::shared_ptr<ChosenItems>& chosen) {
+  platform::services::runInParts(platform::foundation::lettingGo(chosen->items), [chosen] {});
 }
 
 void runImportAll(const std::shared_ptr<ChosenItems>& chosen, const ImportRun& run,
@@ -160,8 +157,8 @@ void runImportAll(const std::shared_ptr<ChosenItems>& chosen, const ImportRun& r
   if (closeRoot) later(closeRoot);
   later([chosen, progress, run, underWay, toldFrom] {
     onceSplit(*chosen, [chosen, progress, run, underWay, toldFrom] {
-      startBatchImport(std::move(chosen->batch), progress, run, underWay, toldFrom);
-      letGoOnceTheListsAreGone(chosen, toldFrom);
+      startBatchImport(std::move(chosen->batch), progress, run, underWay, toldFrom,
+                       [chosen] { letGoInParts(chosen); });
     });
   });
 }
@@ -270,19 +267,21 @@ private:
 } // namespace
 
 void startBatchImport(DnDImportBatch batch, QPointer<QuorinAlert> progress, const ImportRun& run,
-                      std::shared_ptr<ImportUnderWay> underWay, double shownFrom) {
+                      std::shared_ptr<ImportUnderWay> underWay, double shownFrom,
+                      std::function<void()> afterEnd) {
   if (!underWay) underWay = std::make_shared<ImportUnderWay>(run.files);
   runBatchImport(
       std::move(batch),
       [shown = std::make_shared<ProgressText>(progress, shownFrom)](const std::string& text) {
         ProgressText::tell(shown, text);
       },
-      [progress, run, underWay, shownFrom](ImportResult result) {
+      [progress, run, underWay, shownFrom, afterEnd = std::move(afterEnd)](ImportResult result) {
         auto& queue = platform::services::MainQueue::main();
         // After the last line told, which shows no sooner than `shownFrom`.
         queue.asyncAfter(std::max(shownFrom - queue.now(), 0.0),
-                         [result = std::move(result), progress, run, underWay] {
+                         [result = std::move(result), progress, run, underWay, afterEnd] {
                            finishBatchImport(result, progress, run);
+                           if (afterEnd) afterEnd();
                          });
       },
       underWay);

@@ -37,10 +37,10 @@ void showListImportPrompt(const std::vector<DnDImporterObjectPtr>& items, const 
 
 /// Runs the batch behind `progress` (held weakly) and ends in the closing alert; `underWay` is the
 /// import's from the user's choice (a new one when none). Its lines and its end show no sooner than
-/// `shownFrom` on the main queue's clock.
+/// `shownFrom` on the main queue's clock; `afterEnd` runs once the closing alert shows.
 void startBatchImport(DnDImportBatch batch, QPointer<quorin_alert::QuorinAlert> progress,
                       const ImportRun& run, std::shared_ptr<ImportUnderWay> underWay = nullptr,
-                      double shownFrom = 0);
+                      double shownFrom = 0, std::function<void()> afterEnd = {});
 /// The subtitle of the alert that closes a run of many items: the success sentence, or what was
 /// not imported and the summary that names every failure.
 std::string finishedImportMessage(const ImportResult& result);

@@ -3,8 +3,8 @@
 // included), and a run never measures what an earlier one left behind. The folder is also the
 // temporary folder, so the stores the benchmarks make beside it go with it. Programs built with
 // VELMORA_BENCH_APPLICATION get the application object views need, on the offscreen platform unless
-// another is asked for. The heap gives large blocks back as the program's does, so that a figure
-// pays the page faults the program pays.
+// another is asked for. The heap is set up as the program's is, so that a figure pays the page
+// faults and the merges of freed blocks the program pays.
 
 #include "platform/foundation/heap.h"
 #include "platform/foundation/temporary_data_folder.h"
@@ -19,7 +19,7 @@
 #endif
 
 int main(int argc, char** argv) {
-  platform::foundation::giveLargeBlocksBackWhenFreed();
+  platform::foundation::setUpHeap();
   platform::foundation::TemporaryDataFolder dataFolder;
   if (!dataFolder.isValid()) {
     std::cerr << "Could not make a temporary data folder\n";

@@ -50,7 +50,7 @@ void writeStore(const std::string& path, int count) {
 } // namespace
 
 int main(int argc, char** argv) {
-  platform::foundation::giveLargeBlocksBackWhenFreed(); // as the program does at start
+  platform::foundation::setUpHeap(); // as the program does at start
   platform::foundation::TemporaryDataFolder dataFolder;
   if (!dataFolder.isValid()) return EXIT_FAILURE;
   setenv("QT_QPA_PLATFORM", "offscreen", 0);

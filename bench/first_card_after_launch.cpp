@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   }
   const std::string kind = argv[1];
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  platform::foundation::giveLargeBlocksBackWhenFreed(); // as the program does at start
+  platform::foundation::setUpHeap(); // as the program does at start
   int qtArgc = 1;
   QApplication qt(qtArgc, argv);
   const platform::foundation::LogCapture quiet;

@@ -1050,10 +1050,10 @@ foundation::Status ObjectContext::deleteObject(ManagedObject* object) {
 
 // ---- Writing -----------------------------------------------------------------------------------
 
-foundation::Status ObjectContext::writeLinks(ManagedObject& object, std::size_t property,
-                                             ToManyState& state) {
+foundation::Status ObjectContext::writeLinks(ManagedObject& object, std::size_t property, ToManyState& state,
+                                             std::size_t& linkRows, bool& whole) {
   // Only what changed since the last flush is written: the rows of removed members are deleted and
-  // new members appended after the last position.
+  // new members appended after the last position. A write that runs out of rows goes on from there.
   std::size_t entity = object.entity_->index;
   state.flushedSinceSave = true;
   if (state.rewrite) {
@@ -1061,33 +1061,39 @@ foundation::Status ObjectContext::writeLinks(ManagedObject& object, std::size_t 
     state.written = 0;
     state.removed.clear();
     state.nextPosition = 0;
+    state.rewrite = false;
   }
   if (!state.removed.empty()) {
     auto remove = statements_.removeLink(entity, property);
     if (!remove) return remove.error();
-    for (const ManagedObject* member : state.removed) {
+    std::size_t done = 0;
+    for (; done < state.removed.size() && linkRows > 0; ++done, --linkRows, ++linkRowWrites_) {
       (*remove)->reset();
       (*remove)->bind(1, object.primaryKey_);
-      (*remove)->bind(2, member->primaryKey_);
+      (*remove)->bind(2, state.removed[done]->primaryKey_);
       if (auto removed = (*remove)->run(); !removed) return removed;
     }
-    state.removed.clear();
+    state.removed.erase(state.removed.begin(), state.removed.begin() + static_cast<std::ptrdiff_t>(done));
+    if (!state.removed.empty()) {
+      whole = false;
+      return {};
+    }
   }
   if (state.written < state.members.size()) {
     auto insert = statements_.insertLink(entity, property);
     if (!insert) return insert.error();
     SqliteStatement& statement = **insert;
-    for (std::size_t position = state.written; position < state.members.size(); ++position) {
+    for (; state.written < state.members.size() && linkRows > 0; --linkRows, ++linkRowWrites_) {
       statement.reset();
       statement.bind(1, object.primaryKey_);
-      statement.bind(2, state.members[position]->primaryKey_);
+      statement.bind(2, state.members[state.written]->primaryKey_);
       statement.bind(3, state.nextPosition);
       if (auto written = statement.run(); !written) return written;
       ++state.nextPosition;
-      state.written = position + 1;
+      ++state.written;
     }
+    if (state.written < state.members.size()) whole = false;
   }
-  state.rewrite = false;
   return {};
 }
 
@@ -1171,7 +1177,7 @@ void ObjectContext::markColumnsFlushed(ManagedObject& object) {
     change.unflushed = false;
 }
 
-foundation::Status ObjectContext::flushObject(ManagedObject& object) {
+foundation::Status ObjectContext::flushObject(ManagedObject& object, std::size_t& linkRows, bool& whole) {
   const auto& properties = object.entity_->properties;
   if (object.deleted_) {
     // An object deleted before its row was written has nothing stored to remove.
@@ -1192,7 +1198,8 @@ foundation::Status ObjectContext::flushObject(ManagedObject& object) {
     if (properties[property].storage != PropertyStorage::linkTable) continue;
     auto& state = setOf(object, property);
     if (!state || !state->modified) continue;
-    if (auto written = writeLinks(object, property, *state); !written) return written;
+    if (auto written = writeLinks(object, property, *state, linkRows, whole); !written) return written;
+    if (!whole) return {};
   }
   return {};
 }
@@ -1222,7 +1229,7 @@ ObjectContext::SaveFault faultOf(int code) {
 
 } // namespace
 
-foundation::Status ObjectContext::flush(std::size_t objects) {
+foundation::Status ObjectContext::flush(std::size_t objects, std::size_t linkRows) {
   if (!database_.inTransaction()) {
     if (uncommitted_.empty()) return {};
     // Nothing written outside a transaction survives: SQLite also ends one by itself after some
@@ -1236,15 +1243,20 @@ foundation::Status ObjectContext::flush(std::size_t objects) {
       return writeFailed(claimed);
     }
   }
-  const auto written =
+  const auto last =
       pendingFlush_.begin() + static_cast<std::ptrdiff_t>(std::min(objects, pendingFlush_.size()));
-  for (auto object = pendingFlush_.begin(); object != written; ++object) {
-    if (auto flushed = flushObject(**object); !flushed) {
+  auto written = pendingFlush_.begin();
+  bool whole = true;
+  writtenInPart_ = false;
+  for (; written != last; ++written) {
+    if (auto flushed = flushObject(**written, linkRows, whole); !flushed) {
       rollBackAfterFailure();
       return writeFailed(flushed);
     }
+    if (!whole) break; // it stays first, for the next write to go on with
   }
-  if (written != pendingFlush_.begin()) lastSaveFault_ = SaveFault::none;
+  writtenInPart_ = !whole;
+  if (written != pendingFlush_.begin() || !whole) lastSaveFault_ = SaveFault::none;
   for (auto object = pendingFlush_.begin(); object != written; ++object)
     (*object)->needsFlush_ = false;
   pendingFlush_.erase(pendingFlush_.begin(), written);
@@ -1262,6 +1274,7 @@ foundation::Status ObjectContext::writeFailed(foundation::Status failure) {
 }
 
 void ObjectContext::requeueUncommitted() {
+  writtenInPart_ = false;
   keysClaimed_.assign(keysClaimed_.size(), false);
   for (ManagedObject* object : pendingFlush_)
     object->needsFlush_ = false;
@@ -1317,10 +1330,10 @@ foundation::Status ObjectContext::writePendingBeyond(std::size_t objects) {
   return flush();
 }
 
-foundation::Status ObjectContext::writePendingPart(std::size_t objects) {
+foundation::Status ObjectContext::writePendingPart(std::size_t objects, std::size_t linkRows) {
   settleSave();
   if (pendingFlush_.empty() || objects == 0) return {};
-  return flush(objects);
+  return flush(objects, linkRows);
 }
 
 struct ObjectContext::CommitBeside {

@@ -122,9 +122,13 @@ public:
   /// failed save does, and gives the error.
   [[nodiscard]] foundation::Status writePendingBeyond(std::size_t objects);
   /// Writes the first `objects` of the unsaved changes waiting to be written into the open
-  /// transaction, in the order a whole write takes them: work that left many changes writes them
-  /// over several turns rather than in one. A failed write keeps the changes, as a failed save does.
-  [[nodiscard]] foundation::Status writePendingPart(std::size_t objects);
+  /// transaction, in the order a whole write takes them, and of their to-many sets `linkRows` rows
+  /// at most: work that left many changes writes them over several turns rather than in one, an
+  /// object whose set gained thousands of members (a class's list of 10,000 spells) included. A
+  /// failed write keeps the changes, as a failed save does.
+  [[nodiscard]] foundation::Status writePendingPart(std::size_t objects, std::size_t linkRows = SIZE_MAX);
+  /// The last `writePendingPart` stopped inside an object's set: the rest of its rows wait.
+  bool writtenInPart() const { return writtenInPart_ && !pendingFlush_.empty(); }
   /// How many objects' changes wait to be written.
   std::size_t pendingWriteCount() const { return pendingFlush_.size(); }
   /// What stopped a write to the file: the store as a whole (no space left, a read-only file or
@@ -212,6 +216,9 @@ public:
   /// How many times a row of `entity` was written (inserted or updated) into the file's
   /// transaction: work that writes a long text writes it once.
   std::uint64_t rowWriteCount(const ModelEntity& entity) const { return entityRowWrites_[entity.index]; }
+  /// How many rows of to-many sets were written or removed in the file's transaction: work that
+  /// links thousands writes them a part a turn.
+  std::uint64_t linkRowWriteCount() const { return linkRowWrites_; }
   /// How many reads the last `readAhead` asked for: one per request, and one per relationship
   /// prefetched that another does not read already.
   std::size_t readAheadReadCount() const { return readAheadReads_; }
@@ -381,13 +388,16 @@ private:
   void detach(ManagedObject& object, const ObjectSet& deleting);
 
   // Writing.
-  foundation::Status flush(std::size_t objects = SIZE_MAX);
-  foundation::Status flushObject(ManagedObject& object);
+  foundation::Status flush(std::size_t objects = SIZE_MAX, std::size_t linkRows = SIZE_MAX);
+  /// Writes the object; its sets' rows take from `linkRows`, and `whole` is false when they ran out
+  /// before its last row.
+  foundation::Status flushObject(ManagedObject& object, std::size_t& linkRows, bool& whole);
   foundation::Status writeRow(ManagedObject& object);
   foundation::Status insertRow(ManagedObject& object);
   foundation::Status updateRow(ManagedObject& object);
   void markColumnsFlushed(ManagedObject& object);
-  foundation::Status writeLinks(ManagedObject& object, std::size_t property, ToManyState& state);
+  foundation::Status writeLinks(ManagedObject& object, std::size_t property, ToManyState& state,
+                                std::size_t& linkRows, bool& whole);
   foundation::Status removeLinks(const ManagedObject& object, std::size_t property);
   void requeueUncommitted();
   /// Gives `dropped` their stored values again (those never stored end as deleted) and keeps every
@@ -442,6 +452,8 @@ private:
   std::vector<std::uint64_t> entityStamps_;    ///< by entity: `changeStamp_` at its last change
   std::vector<std::uint64_t> entityFetches_;   ///< by entity: the fetches run
   std::vector<std::uint64_t> entityRowWrites_; ///< by entity: the rows written
+  std::uint64_t linkRowWrites_ = 0;
+  bool writtenInPart_ = false;
   const IntegrityCheck* integrity_ = nullptr;
   StoreFileWatch* file_ = nullptr;
   std::function<bool()> separateWork_;

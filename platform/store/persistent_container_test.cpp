@@ -889,6 +889,52 @@ TEST_F(FaultTest, PendingChangesAreWrittenAPartAtATimeAndAllSaved) {
   EXPECT_EQ(integrityCheck(path), "ok");
 }
 
+// An object whose set gained many members writes the set's rows a few a part, each part going on
+// where the one before stopped; the save stores every member once, in order, and so does a save
+// after one that failed with the set written in part.
+TEST_F(FaultTest, AManyMemberSetIsWrittenAFewRowsAPartAndStoredWholeOnce) {
+  for (const bool failedSaveBetween : {false, true}) {
+    SCOPED_TRACE(failedSaveBetween ? "a failed save between" : "saved after the parts");
+    TemporaryFolder folder;
+    const std::string path = folder.file("library.sqlite");
+    auto store = openLibrary(path, faultyOptions());
+    ObjectContext& context = store->viewContext();
+    constexpr std::size_t kBooks = 100;
+    constexpr std::size_t kRowsAPart = 30;
+    auto* shelf = context.insert<Shelf>();
+    ASSERT_TRUE(shelf->setName("Long").ok());
+    std::vector<std::string> titles;
+    for (std::size_t index = 0; index < kBooks; ++index) {
+      auto* book = context.insert<Book>();
+      titles.push_back("Book " + std::to_string(index));
+      ASSERT_TRUE(book->setTitle(titles.back()).ok());
+      ASSERT_TRUE(shelf->addToBooks(book).ok());
+    }
+    std::size_t parts = 0;
+    for (; parts < kBooks && (parts == 0 || context.writtenInPart()); ++parts) {
+      const std::uint64_t before = context.linkRowWriteCount();
+      ASSERT_TRUE(context.writePendingPart(context.pendingWriteCount(), kRowsAPart).ok());
+      EXPECT_LE(context.linkRowWriteCount() - before, kRowsAPart);
+      if (failedSaveBetween && parts == 1) {
+        faults.failWrite(1, true);
+        EXPECT_FALSE(context.save().ok());
+        faults.reset();
+        break;
+      }
+    }
+    if (!failedSaveBetween) EXPECT_GE(parts, kBooks / kRowsAPart) << "the set was written in parts";
+    ASSERT_TRUE(context.save().ok());
+    store = openLibrary(path);
+    const std::vector<Shelf*> shelves = fetchAll<Shelf>(store->viewContext());
+    ASSERT_EQ(shelves.size(), 1U);
+    std::vector<std::string> stored;
+    for (const Book* book : shelves.front()->books())
+      stored.push_back(book->title().value_or(""));
+    EXPECT_EQ(stored, titles);
+    EXPECT_EQ(integrityCheck(path), "ok");
+  }
+}
+
 // A row naming no author, saved after thousands that name one, adds nothing to the index of the
 // books by author: its first page, which the save put into the log long before, stays as it was
 // there, and the commit reads none of the log back to sum it again.

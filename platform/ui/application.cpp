@@ -122,7 +122,7 @@ std::vector<std::string> argumentsWithoutPlatformOptions(const std::vector<std::
 }
 
 int Application::main(int argc, char** argv, const DelegateFactory& makeDelegate) {
-  foundation::giveLargeBlocksBackWhenFreed();
+  foundation::setUpHeap();
   QApplication qtApplication(argc, argv);
   QApplication::setApplicationName(
       QString::fromStdString(AppInfo::value("CFBundleDisplayName").value_or("")));

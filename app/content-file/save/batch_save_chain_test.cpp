@@ -605,6 +605,43 @@ TEST(BatchSaveChain, SpellsNamingTheirBatchsClassAreLinkedToItAPartATurn) {
   EXPECT_LE(mostLinkedInATurn, BatchSave::kLinkedInATurn);
 }
 
+// A class whose own list holds thousands of spells writes the rows of that list into the batch's
+// save a part a turn too, not all of them in the turn after its own, and is stored with every one.
+TEST(BatchSaveChain, AClassListingThousandsOfSpellsWritesItsListsRowsAPartATurn) {
+  FreshImportStore fresh;
+  constexpr std::size_t kSpells = 5 * BatchSave::kLinkRowsInATurn / 2;
+  auto warden = namedRecord<DnDImportCustomClass>("Tidewarden");
+  warden.hitDice = 8;
+  warden.spellTable = DnDImportSpellTable{};
+  warden.spellTable->castingAbility = DnDImportStats{.wisdom = true};
+  warden.hasCustomSpellList = true;
+  warden.customSpellList.emplace();
+  for (std::size_t n = 1; n <= kSpells; ++n) {
+    const std::string name = "Tide Spell " + std::to_string(n);
+    warden.customSpellList->push_back(DnDImportSpell{
+        true, name, std::make_shared<DnDImportCustomSpell>(namedRecord<DnDImportCustomSpell>(name)), {}, {}});
+  }
+  DnDImportBatch batch;
+  batch.classes = {warden};
+  std::optional<ImportResult> result;
+  runBatchImport(batch, {}, [&result](ImportResult finished) { result = std::move(finished); });
+  platform::services::MainQueue& queue = platform::services::MainQueue::main();
+  std::uint64_t mostRowsInATurn = 0;
+  for (int turn = 0; turn < 20000 && workLeft(queue); ++turn) {
+    const std::uint64_t before = viewContext().linkRowWriteCount();
+    queue.runDueTasks();
+    mostRowsInATurn = std::max(mostRowsInATurn, viewContext().linkRowWriteCount() - before);
+  }
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(result->success) << result->errorDescription.value_or("");
+  EXPECT_LE(mostRowsInATurn, BatchSave::kLinkRowsInATurn);
+  fresh.store.reopen();
+  const std::vector<CustomPClass*> stored = storedRecords<CustomPClass>();
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored.front()->spells().size(), kSpells) << "the class is stored with its whole list";
+  EXPECT_EQ(storedCount<CustomPSpell>(), kSpells);
+}
+
 /// How many rows of `table` the store's file holds, read by a connection of the test's own: what a
 /// kill would leave.
 std::int64_t rowsInTheFile(const std::string& path, const std::string& table) {

@@ -314,12 +314,16 @@ bool BatchSave::writeAsItGoes() {
   constexpr std::size_t kUnwrittenObjects = 256;
   if (stopped_) return true;
   platform::store::ObjectContext& context = viewContext();
-  if (context.pendingWriteCount() <= kUnwrittenObjects) return true;
-  if (platform::foundation::Status written = context.writePendingPart(kWrittenInATurn); !written) {
+  const auto fewLeft = [&context] {
+    return context.pendingWriteCount() <= kUnwrittenObjects && !context.writtenInPart();
+  };
+  if (fewLeft()) return true;
+  if (platform::foundation::Status written = context.writePendingPart(kWrittenInATurn, kLinkRowsInATurn);
+      !written) {
     stopOn(written.error());
     return true;
   }
-  return context.pendingWriteCount() <= kUnwrittenObjects;
+  return fewLeft();
 }
 
 void BatchSave::runLinks(std::size_t most) {

@@ -276,9 +276,11 @@ public:
   /// whole kind's records; stops the batch as `stopOn` does when that write fails. A turn writes a
   /// few hundred objects at most (`kWrittenInATurn`): false while more than that wait, for a later
   /// turn to write on, so that a record carrying thousands (a subclass's list of 20,000 spells)
-  /// holds no turn for all of them.
+  /// holds no turn for all of them; and `kLinkRowsInATurn` rows of their sets at most, false while
+  /// an object's set is written in part (a class's own list of 10,000 spells).
   bool writeAsItGoes();
   static constexpr std::size_t kWrittenInATurn = 512;
+  static constexpr std::size_t kLinkRowsInATurn = 1024;
   /// Runs a part of the links left to the batch's end (`linkAtEnd`), at most `kLinkedInATurn`, once
   /// what the records left unsaved is written as `writeAsItGoes` writes it; true once none is left,
   /// or the batch has stopped. Called a turn at a time before `commit`, so that neither the turn of

@@ -16,6 +16,7 @@
 #include "app/content-file/import/campaign_import.h"
 #include "app/content-file/records/dnd_import_custom_background.h"
 #include "app/content-file/records/dnd_import_custom_class.h"
+#include "app/content-file/records/dnd_import_custom_deity.h"
 #include "app/content-file/records/dnd_import_custom_eldritch_invocation.h"
 #include "app/content-file/records/dnd_import_custom_language.h"
 #include "app/content-file/records/dnd_import_custom_race.h"
@@ -42,6 +43,7 @@
 #include "app/ui/store_failure_alert.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/classes/uvl_subclass.h"
+#include "app/universal/deities/uvl_deity.h"
 #include "app/universal/effects/vlse_equipment_proficiency.h"
 #include "app/universal/effects/vlse_feat_selection.h"
 #include "app/universal/effects/vlse_language.h"
@@ -1760,6 +1762,61 @@ TEST_F(ImportMenuTest, ARollTableNamedByALongTextIsCopiedAFewTimesATurnAtMost) {
       std::ranges::count_if(stored, [&](const UVLObjectPtr& tile) { return tile->name() == weather->name; }),
       1)
       << "the table stored once by its name";
+}
+
+// Records named by a long text in a batch: after "Yes", no turn of their save copies the name more
+// than three times (a spell twice). The look-up shares the record with its write rather than copying it, the
+// writer moves its trimmed name into the store, which keeps a text it is given without a copy on
+// the way, the batch's index reads the stored name where it lies, and the record's row is written
+// on a turn of its own rather than in the next kind's look-up.
+TEST_F(ImportMenuTest, ARecordNamedByALongTextIsCopiedThreeTimesATurnAtMost) {
+  const std::string name = "Lantern " + std::string(std::size_t{1} << 20, 'x');
+  if (!LongCopies::watched(name.size())) GTEST_SKIP() << "allocations are watched by the sanitizer";
+  DnDImportBatch spells;
+  spells.spells = {spellNamed(name)};
+  DnDImportBatch languages;
+  auto language = record::decodeFile<DnDImportCustomLanguage>(corpusFile("customLanguage-full.json"));
+  ASSERT_TRUE(language);
+  language->name = name;
+  languages.languages = {{*language}};
+  DnDImportBatch deities;
+  auto deity = record::decodeFile<DnDImportCustomDeity>(corpusFile("customDeity-full.json"));
+  ASSERT_TRUE(deity);
+  deity->name = name;
+  deities.deities = {{*deity}};
+  const auto storedNames = [](const auto& stored) {
+    std::vector<std::string> names;
+    for (const auto* entity : stored)
+      names.push_back(entity->name().value_or(""));
+    return names;
+  };
+  struct Case {
+    const char* what;
+    const DnDImportBatch* batch;
+    std::function<std::vector<std::string>()> stored;
+    std::size_t mostInATurn;
+  };
+  // A spell's writer trims the name it was given trimmed already, in place.
+  for (const Case& c : {Case{"a spell", &spells, [&] { return storedNames(getCustomSpells()); }, 2},
+                        Case{"a language", &languages, [&] { return storedNames(getCustomLanguages()); }, 3},
+                        Case{"a deity", &deities, [&] { return storedNames(getCustomDeities()); }, 3}}) {
+    SCOPED_TRACE(c.what);
+    testing::ScopedStore fresh;
+    openMenu({file("Lantern.quorin", fileOf(*c.batch))});
+    waitForReading();
+    tap("Import All");
+    settle();
+    std::size_t most = 0;
+    {
+      LongCopies copies(name.size());
+      tap("Yes");
+      settle(3);
+      most = copies.mostInATurn();
+    }
+    ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
+    EXPECT_EQ(c.stored(), std::vector<std::string>{name}) << "the record stored by its whole name";
+    EXPECT_LE(most, c.mostInATurn) << "copies of the long name in a turn";
+  }
 }
 
 /// Renames the one stored object of its kind named `from`, as its creator would.

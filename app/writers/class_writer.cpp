@@ -8,6 +8,7 @@
 #include "app/writers/renamed_references.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
+#include "platform/foundation/text.h"
 
 #include <algorithm>
 
@@ -66,7 +67,7 @@ Status replaceWeaponProficiencies(CustomPClass& stored,
   return check.status();
 }
 
-Expected<CustomPClass*> mastermind(CustomPClass* previous, const ClassValues& values) {
+Expected<CustomPClass*> mastermind(CustomPClass* previous, ClassValues values) {
   WriteCheck check;
   if (!checkNumbers(check, values).ok()) return check.status().error();
   platform::foundation::log(std::string("mastermind classObject (") + (previous ? "UPDATE" : "NEW") +
@@ -74,7 +75,9 @@ Expected<CustomPClass*> mastermind(CustomPClass* previous, const ClassValues& va
   const std::string tags = prepareTags(values.tagNames, DnDTags::typeClass);
 
   CustomPClass* stored = entityToWrite(previous);
-  setNameKeepingReferences(*stored, NamedKind::characterClass, trimmedText(values.name), check);
+  // Trimmed where it lies and moved in: a name from a file may be long.
+  platform::foundation::trimWhitespaceAndNewlines(values.name);
+  setNameKeepingReferences(*stored, NamedKind::characterClass, std::move(values.name), check);
   check.stored(stored->setIsEditing(false));
   check.stored(stored->setCustomDescription(trimmedText(values.description)));
   check.stored(stored->setAbScoreLevels(abilityScoreLevelsText(values.abilityScoreImprovementLevels)));

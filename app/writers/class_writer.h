@@ -74,7 +74,7 @@ struct ClassValues {
 
 /// Whether the class's numbers fit their stored fields: the refusal naming the first that does not.
 platform::foundation::Status checkClass(const ClassValues& values);
-platform::foundation::Expected<CustomPClass*> mastermind(CustomPClass* previous, const ClassValues& values);
+platform::foundation::Expected<CustomPClass*> mastermind(CustomPClass* previous, ClassValues values);
 /// The class's weapon proficiencies made anew from `proficiencies` (none stores no record), in the
 /// save that is open.
 platform::foundation::Status

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace velmora {
 
@@ -21,12 +22,13 @@ enum class NamedKind { spell, characterClass, race, subrace, language, equipment
 void renameReferences(NamedKind kind, const std::optional<std::string>& oldName, const std::string& newName,
                       WriteCheck& check);
 
-/// Names the entity and renames the references to the name it had.
+/// Names the entity and renames the references to the name it had. The name is moved in, not
+/// copied: a name from a file may be long.
 template <class Entity>
-void setNameKeepingReferences(Entity& entity, NamedKind kind, const std::string& name, WriteCheck& check) {
+void setNameKeepingReferences(Entity& entity, NamedKind kind, std::string name, WriteCheck& check) {
   const std::optional<std::string> oldName = entity.name();
-  check.stored(entity.setName(name));
   renameReferences(kind, oldName, name, check);
+  check.stored(entity.setName(std::optional<std::string>(std::move(name))));
 }
 
 } // namespace velmora

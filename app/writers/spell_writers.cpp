@@ -2,6 +2,7 @@
 
 #include "app/writers/content_writer.h"
 #include "app/writers/renamed_references.h"
+#include "platform/foundation/text.h"
 
 #include <unordered_set>
 
@@ -27,13 +28,15 @@ platform::foundation::Status checkSpell(const SpellValues& values) {
 
 } // namespace
 
-Expected<CustomPSpell*> mastermind(CustomPSpell* previous, const SpellValues& values) {
+Expected<CustomPSpell*> mastermind(CustomPSpell* previous, SpellValues values) {
   if (auto refused = checkSpell(values); !refused) return std::move(refused).error();
   const std::string tags = prepareTags(values.tagNames, DnDTags::typeSpell);
 
   WriteCheck check;
   CustomPSpell* spell = entityToWrite(previous);
-  setNameKeepingReferences(*spell, NamedKind::spell, trimmedText(values.name), check);
+  // Trimmed where it lies and moved in: a name from a file may be long.
+  platform::foundation::trimWhitespaceAndNewlines(values.name);
+  setNameKeepingReferences(*spell, NamedKind::spell, std::move(values.name), check);
   check.stored(spell->setIsEditing(false));
   check.stored(spell->setSchool(trimmedText(values.school)));
   check.stored(spell->setLevel(values.level));

@@ -59,7 +59,7 @@ struct EldritchInvocationValues {
   std::optional<std::vector<std::string>> tagNames;
 };
 
-platform::foundation::Expected<CustomPSpell*> mastermind(CustomPSpell* previous, const SpellValues& values);
+platform::foundation::Expected<CustomPSpell*> mastermind(CustomPSpell* previous, SpellValues values);
 platform::foundation::Expected<CustomPEldritchInvocation*> mastermind(CustomPEldritchInvocation* previous,
                                                                       const EldritchInvocationValues& values);
 

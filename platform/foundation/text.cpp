@@ -237,8 +237,10 @@ std::string trimmingWhitespaceAndNewlines(std::string_view text) {
   return trimming(text, isWhitespaceOrNewline);
 }
 
-std::string lowercasedTrimmingWhitespaceAndNewlines(std::string text) {
-  if (!isAscii(text)) return lowercased(trimmingWhitespaceAndNewlines(text));
+namespace {
+
+/// Plain ASCII text without white space and line breaks at both ends, in its own buffer.
+void trimAsciiWhitespaceAndNewlines(std::string& text) {
   std::size_t end = text.size();
   while (end > 0 && isAsciiWhitespace(static_cast<char32_t>(text[end - 1])))
     --end;
@@ -247,6 +249,21 @@ std::string lowercasedTrimmingWhitespaceAndNewlines(std::string text) {
     ++start;
   text.erase(end);
   text.erase(0, start);
+}
+
+} // namespace
+
+void trimWhitespaceAndNewlines(std::string& text) {
+  if (!isAscii(text)) {
+    text = trimmingWhitespaceAndNewlines(text);
+    return;
+  }
+  trimAsciiWhitespaceAndNewlines(text);
+}
+
+std::string lowercasedTrimmingWhitespaceAndNewlines(std::string text) {
+  if (!isAscii(text)) return lowercased(trimmingWhitespaceAndNewlines(text));
+  trimAsciiWhitespaceAndNewlines(text);
   std::ranges::transform(text, text.begin(), asciiLower);
   return text;
 }

@@ -43,6 +43,8 @@ bool isWhitespaceOrNewline(char32_t codePoint);
 std::string trimmingWhitespace(std::string_view text);
 /// `text` without white space and line breaks at both ends.
 std::string trimmingWhitespaceAndNewlines(std::string_view text);
+/// `trimmingWhitespaceAndNewlines` in place: plain ASCII text keeps its buffer.
+void trimWhitespaceAndNewlines(std::string& text);
 /// `lowercased(trimmingWhitespaceAndNewlines(text))`, plain ASCII changed in its own buffer: a name
 /// from a file may be long, and each copy of it costs.
 std::string lowercasedTrimmingWhitespaceAndNewlines(std::string text);

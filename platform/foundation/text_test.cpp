@@ -168,6 +168,9 @@ TEST(TextWhitespace, TrimmingRemovesOnlyTheEnds) {
     SCOPED_TRACE(c.input);
     EXPECT_EQ(trimmingWhitespace(c.input), c.withoutWhitespace);
     EXPECT_EQ(trimmingWhitespaceAndNewlines(c.input), c.withoutWhitespaceAndNewlines);
+    std::string inPlace = c.input;
+    trimWhitespaceAndNewlines(inPlace);
+    EXPECT_EQ(inPlace, c.withoutWhitespaceAndNewlines) << "trimmed in place";
   }
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <type_traits>
 
 namespace platform::store {
 
@@ -18,6 +19,13 @@ SqlValue ManagedObject::columnValue(std::size_t property) const {
     return {};
   if (deleted_) return entity_->properties[property].description.defaultValue;
   return columns_[property].sqlValue();
+}
+
+std::optional<std::string_view> ManagedObject::textView(std::size_t property) const {
+  if (deleted_ ||
+      !foundation::check(property < entity_->properties.size(), "a text the entity does not have"))
+    return std::nullopt;
+  return columns_[property].text();
 }
 
 namespace {
@@ -89,7 +97,20 @@ foundation::Status ManagedObject::setColumnValue(std::size_t property, SqlValue 
   if (auto* text = std::get_if<std::string>(&value);
       text && type == AttributeType::string && !isAsciiText(*text))
     *text = foundation::nfc(*text);
-  StoredValue kept(value);
+  return keepColumnValue(property, StoredValue(value));
+}
+
+foundation::Status ManagedObject::setText(std::size_t property, const std::optional<std::string>& text) {
+  if (deleted_ || !text) return setColumnValue(property, attribute_types::String::write(text));
+  const PropertyDescription& description = entity_->properties.at(property).description;
+  if (!description.isAttribute() || description.attributeType != AttributeType::string)
+    return setColumnValue(property, attribute_types::String::write(text));
+  // Kept straight from the setter's text: a long text (a name from a file) is copied once.
+  if (isAsciiText(*text)) return keepColumnValue(property, StoredValue::ofText(*text));
+  return keepColumnValue(property, StoredValue::ofText(foundation::nfc(*text)));
+}
+
+foundation::Status ManagedObject::keepColumnValue(std::size_t property, StoredValue kept) {
   StoredValue& stored = columns_[property];
   if (sameValue(stored, kept)) return {};
   context_->settleSave();
@@ -114,6 +135,7 @@ typename Tag::Value ManagedObject::attribute(std::size_t property) const {
 
 template <class Tag>
 foundation::Status ManagedObject::setAttribute(std::size_t property, const typename Tag::Input& value) {
+  if constexpr (std::is_same_v<Tag, attribute_types::String>) return setText(property, value);
   return setColumnValue(property, Tag::write(value));
 }
 

@@ -18,7 +18,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -45,6 +47,9 @@ public:
   /// Untyped access by property index, a copy of the value kept. A deleted object answers the model
   /// defaults.
   SqlValue columnValue(std::size_t property) const;
+  /// A view of a text attribute where the value lies, without a copy; none for no text (or a
+  /// deleted object). It lasts while the value does not change.
+  std::optional<std::string_view> textView(std::size_t property) const;
   /// Text is stored in NFC. A value of another kind than the attribute holds (text for a number, a
   /// fraction for a whole number) or outside a 16- or 32-bit attribute's range is refused with an
   /// error naming the attribute, which is also logged, and nothing changes.
@@ -87,6 +92,11 @@ protected:
   }
 
 private:
+  /// `setColumnValue` for a text attribute, the text kept without a copy on its way in.
+  foundation::Status setText(std::size_t property, const std::optional<std::string>& text);
+  /// Keeps `kept` as the property's value unless it holds it already; the value is checked.
+  foundation::Status keepColumnValue(std::size_t property, StoredValue kept);
+
   friend class ObjectContext;
 
   struct ToManyState {

@@ -260,6 +260,9 @@ void endChain(std::shared_ptr<ChainRun> run) {
     return;
   }
   platform::services::MainQueue::main().oneATurn({
+      // What the last records left unsaved is written on a turn of its own, not in the look-up
+      // of the links below: a record's row with a long name takes a while.
+      [run] { run->save->writeWhatWaits(); },
       [run] { completeCampaigns(*run); },
       [run] {
         run->save->commitBeside([run](platform::foundation::Status saved) {

@@ -168,7 +168,7 @@ Expected<CustomPClass*> ClassWrite::end(std::vector<UVLSpell> spells) {
   if (!target) return std::move(target).error();
   values_.featuresLinkedApart = true;
   if (record_.customSpellList) values_.spellcasting.customSpellList = std::move(spells);
-  auto written = mastermind(*target, values_);
+  auto written = mastermind(*target, std::move(values_));
   if (written && batch) weaponProficienciesAgainAtTheBatchsEnd(*batch, record_, **written, std::move(missed));
   return written;
 }
@@ -260,11 +260,11 @@ Expected<CustomPSubclass*> writeSubclassRecord(const DnDImportCustomSubclass& re
   return writeAllParts(write);
 }
 
-std::string classRecordName(const DnDImportCustomClass& record) {
+const std::string& classRecordName(const DnDImportCustomClass& record) {
   return record.name;
 }
 
-std::string subclassRecordName(const DnDImportCustomSubclass& record) {
+const std::string& subclassRecordName(const DnDImportCustomSubclass& record) {
   return record.name;
 }
 

@@ -32,7 +32,7 @@ namespace velmora {
 namespace {
 
 template <class Record>
-std::string recordName(const Record& record) {
+const std::string& recordName(const Record& record) {
   return record.name;
 }
 
@@ -85,7 +85,7 @@ platform::foundation::Expected<CustomPSpell*> writeSpell(const DnDImportCustomSp
     SpellValues values = record.toSpellValues(casters);
     const auto source = record.sourceModel();
     values.source = source.get();
-    return mastermind(previous, values);
+    return mastermind(previous, std::move(values));
   };
   if (batch == nullptr) return write(record.importCasterClasses());
   auto casters = record.importCasterClasses([batch](std::string_view key) -> CustomPClass* {
@@ -343,7 +343,7 @@ platform::foundation::Expected<CustomPLanguage*> writeLanguageRecord(const DnDIm
 const HomeMadeKind<DnDImportCustomLanguage, CustomPLanguage> languageImportKind{
     .kindWord = "Language",
     .pluralKind = "Languages",
-    .name = [](const DnDImportCustomLanguage& record) { return record.name; },
+    .name = [](const DnDImportCustomLanguage& record) -> const std::string& { return record.name; },
     .builtInNames = builtInLanguageNames,
     .write = writeLanguageRecord,
     .storedRecord = customLanguageRecord};

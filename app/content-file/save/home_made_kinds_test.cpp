@@ -174,11 +174,12 @@ TEST(SaveHomeMade, AFailedRecordsResultNamesTheField) {
   DnDImportWeapon hostile = weapon("Thorn Pike");
   hostile.costValue = 1e20;
   std::optional<ImportResult> result;
-  importHomeMade(std::make_shared<const HomeMadeKind<DnDImportWeapon, CustomPWeapon>>(
-                     HomeMadeKind<DnDImportWeapon, CustomPWeapon>{
-                         "Weapon", "Weapons", [](const DnDImportWeapon& r) { return r.name; },
-                         [] { return std::vector<std::string>{}; }, writeWeapon}),
-                 hostile, [&](ImportResult given) { result = std::move(given); });
+  importHomeMade(
+      std::make_shared<const HomeMadeKind<DnDImportWeapon, CustomPWeapon>>(
+          HomeMadeKind<DnDImportWeapon, CustomPWeapon>{
+              "Weapon", "Weapons", [](const DnDImportWeapon& r) -> const std::string& { return r.name; },
+              [] { return std::vector<std::string>{}; }, writeWeapon}),
+      hostile, [&](ImportResult given) { result = std::move(given); });
   ASSERT_TRUE(platform::services::MainQueue::main().runUntilIdle());
   ASSERT_TRUE(result);
   EXPECT_FALSE(result->success);

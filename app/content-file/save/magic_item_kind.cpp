@@ -109,7 +109,7 @@ platform::foundation::Expected<CustomPMagicItem*> writeMagicItemRecord(const DnD
 const HomeMadeKind<DnDImportCustomMagicItem, CustomPMagicItem> magicItemImportKind{
     .kindWord = "Magic Item",
     .pluralKind = "Magic Items",
-    .name = [](const DnDImportCustomMagicItem& record) { return record.name; },
+    .name = [](const DnDImportCustomMagicItem& record) -> const std::string& { return record.name; },
     .builtInNames = builtInMagicItemNames,
     .write = writeMagicItemRecord,
     .storedTwin = magicItemTwin,

@@ -309,6 +309,12 @@ void BatchSave::linkAtEnd(const platform::store::ManagedObject* owner,
   }
 }
 
+void BatchSave::writeWhatWaits() {
+  if (stopped_) return;
+  if (platform::foundation::Status written = viewContext().writePendingPart(kWrittenInATurn); !written)
+    stopOn(written.error());
+}
+
 bool BatchSave::writeAsItGoes() {
   // A few records' objects: a write of them takes well under a millisecond.
   constexpr std::size_t kUnwrittenObjects = 256;
@@ -457,7 +463,7 @@ void BatchSave::keepInStepSince(std::string_view entityName, std::uint64_t stamp
 }
 
 void BatchSave::keepInStep(std::string_view entityName, platform::store::ManagedObject* entity,
-                           const std::optional<std::string>& name,
+                           std::optional<std::string_view> name,
                            std::optional<std::uint64_t> unchangedSince) {
   const auto found = indexes_.find(std::string(entityName));
   if (found == indexes_.end() || found->second->generation != CoreDataStack::containerGeneration()) return;
@@ -468,8 +474,7 @@ void BatchSave::keepInStep(std::string_view entityName, platform::store::Managed
   if (unchangedSince && context.changeStamp(*kind) != *unchangedSince) return;
   // The batch's own write moved the kind's stamp; what it wrote is now in the index. A name kept
   // already (a record written over its twin) is not copied into the index's memory again.
-  std::string key = quorin::preparedForMatch(name ? std::string_view(*name) : std::string_view(),
-                                             quorin::MatchRule::trimmed);
+  std::string key = quorin::preparedForMatch(name.value_or(std::string_view()), quorin::MatchRule::trimmed);
   if (!found->second->byKey.contains(key)) found->second->byKey.emplace(std::move(key), entity);
   found->second->stamp = context.changeStamp(*kind);
 }

@@ -83,7 +83,9 @@ struct HomeMadeKind {
   std::string kindWord;
   /// "Weapons": the empty list's text.
   std::string pluralKind;
-  std::function<std::string(const Record&)> name;
+  /// The record's own name, not a copy: a name from a file may be long. A plain function, so that
+  /// one giving a copy, which the reference would outlive, does not build.
+  const std::string& (*name)(const Record&) = nullptr;
   /// The built-in items the kind's records may not be named like.
   std::function<std::vector<std::string>()> builtInNames;
   /// Writes the record with what it carries as new (no previous) or over `previous`, checked whole
@@ -327,8 +329,13 @@ public:
   /// write (`stamp`, its `stampOf`); else the index is read again at the next look-up.
   template <class Entity>
   void wroteBefore(Entity* entity, std::uint64_t stamp) {
-    keepInStep(Entity::entityName(), entity, entity->name(), stamp);
+    keepInStep(Entity::entityName(), entity, storedName(*entity), stamp);
   }
+  /// Writes what the records so far left unsaved into the batch's transaction now (a few hundred
+  /// objects at most), on a turn of its own: a record with a long name, whose row alone takes a
+  /// while to write, is not written in the turn of the next look-up. Stops the batch as `stopOn`
+  /// does when that write fails.
+  void writeWhatWaits();
   /// The kind's entities were only linked to others or unlinked since `stamp` (its `stampOf` then):
   /// none was made, renamed or deleted, so an index in step then stays in step, rather than being
   /// read again whole (a record's thousands of features, linked a few a turn).
@@ -402,8 +409,13 @@ private:
   NameIndex& replaceIndex(
       std::string_view entityName,
       const std::vector<std::pair<std::optional<std::string>, platform::store::ManagedObject*>>& named);
+  /// The entity's stored name where it lies, not copied: a name from a file may be long.
+  template <class Entity>
+  static std::optional<std::string_view> storedName(const Entity& entity) {
+    return entity.textView(static_cast<std::size_t>(Entity::Key::name));
+  }
   void keepInStep(std::string_view entityName, platform::store::ManagedObject* entity,
-                  const std::optional<std::string>& name,
+                  std::optional<std::string_view> name,
                   std::optional<std::uint64_t> unchangedSince = std::nullopt);
   std::uint64_t stampOf(std::string_view entityName) const;
   void keepInStepSince(std::string_view entityName, std::uint64_t stamp);
@@ -485,7 +497,7 @@ bool BatchSave::readIndexAsItGoes() {
 
 template <class Entity>
 void BatchSave::wrote(Entity* entity) {
-  keepInStep(Entity::entityName(), entity, entity->name());
+  keepInStep(Entity::entityName(), entity, storedName(*entity));
 }
 
 /// Why a record was not stored once its batch stopped on `error`.
@@ -556,7 +568,7 @@ struct RecordUpdate {
 template <class Record, class Entity>
 platform::foundation::Expected<RecordUpdate<Record, Entity>>
 recordUpdate(const HomeMadeKind<Record, Entity>& kind, const Record& record) {
-  const std::string name = kind.name(record);
+  const std::string& name = kind.name(record);
   if (auto unnamed = refusedWithoutName(name)) return std::move(*unnamed);
   // Prepared once for every look-up: a name from a file may be long.
   const std::string key = quorin::preparedForMatch(name, quorin::MatchRule::trimmed);
@@ -635,13 +647,22 @@ void writePartsFrom(std::shared_ptr<WriteInParts<Entity>> write,
     auto written = inOneSave<Entity>([&] { return write->last(); });
     if (!written || !update->batch || !update->longName)
       return done(writtenUpdate(*update, std::move(written)));
-    // The batch's index takes the long name on the next turn.
+    // A turn each for the long name: the batch's index takes it, its row is written, then the
+    // record is done.
     const std::uint64_t stamp = update->batch->template stampOf<Entity>();
-    platform::services::MainQueue::main().async(
-        [update = std::move(update), entity = *written, stamp, done = std::move(done)] {
-          if (BatchSave::open() == update->batch) update->batch->wroteBefore(entity, stamp);
-          done(WrittenRecord<Entity>{entity, update->previous != nullptr, std::nullopt});
-        });
+    const WrittenRecord<Entity> record{*written, update->previous != nullptr, std::nullopt};
+    platform::services::MainQueue::main().oneATurn({[batch = update->batch, entity = *written, stamp] {
+                                                      if (BatchSave::open() == batch)
+                                                        batch->wroteBefore(entity, stamp);
+                                                    },
+                                                    [batch = update->batch] {
+                                                      if (BatchSave::open() == batch) batch->writeWhatWaits();
+                                                    },
+                                                    [batch = update->batch, record, done = std::move(done)] {
+                                                      if (BatchSave::open() == batch && batch->stopped())
+                                                        return done(*batch->stopped());
+                                                      done(record);
+                                                    }});
     return;
   }
   auto written = inOneSave<Entity>([&]() -> platform::foundation::Expected<Entity*> {
@@ -665,15 +686,17 @@ void writePartsFrom(std::shared_ptr<WriteInParts<Entity>> write,
 template <class Record, class Entity>
 class WriteAfterLookUp final : public WriteInParts<Entity> {
 public:
-  WriteAfterLookUp(std::shared_ptr<const HomeMadeKind<Record, Entity>> kind, Record record, Entity* previous)
+  WriteAfterLookUp(std::shared_ptr<const HomeMadeKind<Record, Entity>> kind,
+                   std::shared_ptr<const Record> record, Entity* previous)
       : kind_(std::move(kind)), record_(std::move(record)), previous_(previous) {}
   std::size_t parts() const override { return 1; }
   platform::foundation::Status part(std::size_t) override { return {}; }
-  platform::foundation::Expected<Entity*> last() override { return kind_->write(record_, previous_); }
+  platform::foundation::Expected<Entity*> last() override { return kind_->write(*record_, previous_); }
 
 private:
   std::shared_ptr<const HomeMadeKind<Record, Entity>> kind_;
-  Record record_;
+  /// Shared with the walk, not copied: its name is long.
+  std::shared_ptr<const Record> record_;
   Entity* previous_;
 };
 
@@ -690,11 +713,14 @@ void writeInPartsFromTheStart(std::shared_ptr<const HomeMadeKind<Record, Entity>
     return done(
         writtenUpdate(*update, inOneSave<Entity>([&] { return kind->write(toWrite, update->previous); })));
   }
-  Record toWrite = update->record ? std::move(*update->record) : *record;
-  std::shared_ptr<WriteInParts<Entity>> write =
-      kind->writeInParts
-          ? std::shared_ptr<WriteInParts<Entity>>(kind->writeInParts(std::move(toWrite), update->previous))
-          : std::make_shared<WriteAfterLookUp<Record, Entity>>(kind, std::move(toWrite), update->previous);
+  std::shared_ptr<WriteInParts<Entity>> write;
+  if (kind->writeInParts)
+    write =
+        kind->writeInParts(update->record ? std::move(*update->record) : Record(*record), update->previous);
+  else // shared with the walk, not copied, when it is written as it came: its name is long
+    write = std::make_shared<WriteAfterLookUp<Record, Entity>>(
+        kind, update->record ? std::make_shared<const Record>(std::move(*update->record)) : record,
+        update->previous);
   update->record.reset();
   std::function<void()> anew = [kind, record, done] {
     platform::foundation::log(kind->kindWord + " : " + quorin::nameInMessage(kind->name(*record)) +

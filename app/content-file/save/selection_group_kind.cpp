@@ -77,8 +77,8 @@ Expected<CustomPSelectionGroup*> writeSelectionGroupRecord(const ResolvedSelecti
 
 const HomeMadeKind<ResolvedSelectionGroup, CustomPSelectionGroup> selectionGroupImportKind{
     "Selection Group", "Selection Groups",
-    [](const ResolvedSelectionGroup& resolved) { return resolved.group.name; }, builtInSelectionGroupNames,
-    writeSelectionGroupRecord};
+    [](const ResolvedSelectionGroup& resolved) -> const std::string& { return resolved.group.name; },
+    builtInSelectionGroupNames, writeSelectionGroupRecord};
 
 } // namespace
 

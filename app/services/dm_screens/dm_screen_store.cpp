@@ -240,17 +240,20 @@ bool namesNoStoredTile(const ScreenOption& option) {
 
 foundation::Status linkUserTileOptionsToTheirTiles(const std::vector<NamedUserTile>& arrived) {
   if (arrived.empty()) return {};
-  std::unordered_set<std::string> arrivedKeys;
-  for (const NamedUserTile& tile : arrived)
-    arrivedKeys.insert(userTileKey(tile.kind, tile.name));
   FetchRequest request{std::string(ScreenOption::entityName())};
   request.predicate = Predicate::format("isCustom == %@ OR isUserCreated == %@", {true, true});
   auto options = viewContext().fetch<ScreenOption>(request);
   if (!options) return std::move(options).error();
+  std::erase_if(*options, [](const ScreenOption* option) { return !namesNoStoredTile(*option); });
+  // The arrived tiles' names are prepared only for options that wait for a tile: a name from a
+  // file may be long.
+  if (options->empty()) return {};
+  std::unordered_set<std::string> arrivedKeys;
+  for (const NamedUserTile& tile : arrived)
+    arrivedKeys.insert(userTileKey(tile.kind, tile.name));
   std::erase_if(*options, [&arrivedKeys](const ScreenOption* option) {
     const std::optional<UVLType> kind = UVLType::getTypeFrom(option->type());
-    return !namesNoStoredTile(*option) || !kind ||
-           !arrivedKeys.contains(userTileKey(*kind, option->name().value_or("")));
+    return !kind || !arrivedKeys.contains(userTileKey(*kind, option->name().value_or("")));
   });
   if (options->empty()) return {};
   const UserTilesByName tiles;

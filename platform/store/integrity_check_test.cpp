@@ -1,11 +1,19 @@
 #include "platform/store/integrity_check.h"
 
+#include "platform/foundation/testing/short_turn_clock.h"
+#include "platform/foundation/thread_priority.h"
 #include "platform/store/testing/library_model.h"
+#include "platform/store/testing/sleeping_thread.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -102,6 +110,92 @@ TEST(IntegrityCheckTest, TheThreadsAtTheLowestShareTakeNoLockAtTheirAllocationsT
     entries.restart();
     testCase.work(*store);
     EXPECT_EQ(entries.takenElsewhere(), 0);
+  }
+}
+
+int shareOfThisThread() {
+  return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+}
+
+/// The check of a whole file watched from its thread, by the clock its short turns read: at its
+/// first reading it waits until the program's thread sleeps in its wait, then takes the check
+/// thread's share of the processor; from then every look at the check's turn finds it over, a
+/// second after the one before, and the turns it gives back are counted.
+struct WatchedCheck {
+  const pid_t program = gettid();
+  std::atomic<pid_t> check{0};
+  std::atomic<int> share{-100};
+  std::chrono::steady_clock::time_point since = std::chrono::steady_clock::now();
+  std::atomic<std::int64_t> looks{0};
+  std::uint64_t givenBackBefore = 0;
+  std::atomic<std::uint64_t> givenBack{0};
+};
+
+WatchedCheck* watchedCheck = nullptr;
+
+std::chrono::steady_clock::time_point watchedCheckClock() {
+  WatchedCheck& watched = *watchedCheck;
+  pid_t first = 0;
+  if (watched.check.compare_exchange_strong(first, gettid())) {
+    while (!threadSleeps(watched.program))
+      std::this_thread::yield();
+    watched.share = shareOfThisThread();
+    watched.givenBackBefore = foundation::turnsGivenBack();
+  } else if (watched.check != gettid()) {
+    return std::chrono::steady_clock::now();
+  }
+  watched.givenBack = foundation::turnsGivenBack() - watched.givenBackBefore;
+  return watched.since + std::chrono::seconds{++watched.looks};
+}
+
+// The program waits for the check of its whole file: for its answer, for its end when the store
+// closes, or when the store's file is found moved, whose log must be emptied with no reader left.
+// Meanwhile the check runs at the share of the program's thread and keeps the processor at the end
+// of each short turn: at a lower share, or giving it back, a busy program on the same core would
+// have the processor all the time the program waits.
+TEST(IntegrityCheckTest, TheCheckRunsAtTheProgramsShareAndKeepsTheProcessorWhileTheProgramWaitsForIt) {
+  struct Wait {
+    const char* name;
+    /// Whether the check waits for the wait to begin it.
+    bool later;
+    std::function<void(std::unique_ptr<PersistentContainer>&, const std::string& path)> wait;
+  };
+  const Wait waits[] = {
+      {"its answer", true,
+       [](std::unique_ptr<PersistentContainer>& store, const std::string&) {
+         EXPECT_TRUE(store->checkWholeFile().ok());
+       }},
+      {"the store's end", false,
+       [](std::unique_ptr<PersistentContainer>& store, const std::string&) { store.reset(); }},
+      {"the store's file moved", false,
+       [](std::unique_ptr<PersistentContainer>& store, const std::string& path) {
+         std::filesystem::rename(path, path + ".moved");
+         EXPECT_FALSE(store->fileInPlace());
+       }},
+  };
+  for (const Wait& each : waits) {
+    SCOPED_TRACE(each.name);
+    TemporaryFolder folder;
+    const std::string path = folder.file("library.sqlite");
+    {
+      auto store = openLibrary(path, {.checkWholeFileLater = true});
+      for (int index = 0; index < 3000; ++index)
+        EXPECT_TRUE(store->viewContext().insert<Tag>()->setName("Tag " + std::to_string(index)).ok());
+      ASSERT_TRUE(store->viewContext().save().ok());
+    }
+    WatchedCheck watched;
+    watchedCheck = &watched;
+    foundation::testing::setShortTurnClock(watchedCheckClock);
+    {
+      auto store = openLibrary(path, {.checkWholeFileLater = each.later});
+      each.wait(store, path);
+    }
+    foundation::testing::setShortTurnClock(nullptr);
+    watchedCheck = nullptr;
+    ASSERT_NE(watched.check, 0) << "the check took no turn";
+    EXPECT_EQ(watched.share, shareOfThisThread());
+    EXPECT_EQ(watched.givenBack, 0u);
+    if (each.later) EXPECT_GT(watched.looks, 10) << "the check's turns were over too seldom to tell";
   }
 }
 

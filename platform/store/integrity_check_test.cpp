@@ -167,7 +167,8 @@ struct WaitForWork {
 // program on the same core would have the processor all the time the program waits. When the
 // program does not wait, they give it back after each turn.
 TEST(IntegrityCheckTest, TheWorkBesideTheWindowKeepsTheProgramsShareAndTheProcessorWhileTheProgramWaits) {
-  const WaitForWork storeEnd{"the store's end", true, [](OpenStore& store, const std::string&) { store.reset(); }};
+  const WaitForWork storeEnd{"the store's end", true,
+                             [](OpenStore& store, const std::string&) { store.reset(); }};
   const WaitForWork fileMoved{"the store's file moved", true, [](OpenStore& store, const std::string& path) {
                                 std::filesystem::rename(path, path + ".moved");
                                 EXPECT_FALSE(store->fileInPlace());
@@ -193,7 +194,8 @@ TEST(IntegrityCheckTest, TheWorkBesideTheWindowKeepsTheProgramsShareAndTheProces
   const Work works[] = {
       {"the check of the whole file",
        [](PersistentContainer& store) { store.startWholeFileCheck(); },
-       {{"its answer", true, [](OpenStore& store, const std::string&) { EXPECT_TRUE(store->checkWholeFile().ok()); }},
+       {{"its answer", true,
+         [](OpenStore& store, const std::string&) { EXPECT_TRUE(store->checkWholeFile().ok()); }},
         storeEnd,
         fileMoved,
         {"no wait", false,
@@ -205,8 +207,10 @@ TEST(IntegrityCheckTest, TheWorkBesideTheWindowKeepsTheProgramsShareAndTheProces
        [](PersistentContainer& store) {
          // Some 1,250 pages of log: more than a save copies itself.
          for (int index = 0; index < 5000; ++index)
-           EXPECT_TRUE(
-               store.viewContext().insert<Tag>()->setName(std::to_string(index) + std::string(1000, 'x')).ok());
+           EXPECT_TRUE(store.viewContext()
+                           .insert<Tag>()
+                           ->setName(std::to_string(index) + std::string(1000, 'x'))
+                           .ok());
          ASSERT_TRUE(store.viewContext().save(ObjectContext::Checkpoint::later).ok());
          store.checkpointInBackground();
        },

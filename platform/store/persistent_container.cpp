@@ -2,8 +2,8 @@
 
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
-#include "platform/store/store_file_check.h"
 #include "platform/store/short_turns_vfs.h"
+#include "platform/store/store_file_check.h"
 #include "platform/store/store_schema.h"
 
 #include <sqlite3.h>

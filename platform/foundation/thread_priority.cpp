@@ -14,9 +14,6 @@ namespace platform::foundation {
 
 namespace {
 
-/// The weakest of the system's niceness levels.
-constexpr int kLowestShare = 19;
-
 /// A thread that the system has picked while the program's thread was ready keeps the processor to
 /// the end of its slice, several milliseconds, unless it gives it back: on a single core that is a
 /// missed frame. A turn this short costs the program nothing it can see.
@@ -53,22 +50,11 @@ thread_local bool takesShortTurns = false;
 thread_local std::uint64_t givenBack = 0;
 thread_local std::chrono::steady_clock::time_point turnBegan;
 
-void beginShortTurns() {
-  takesShortTurns = true;
-  turnBegan = now();
-}
-
 } // namespace
 
-void yieldProcessorToOtherThreads() {
-  // On Linux a thread id names one thread, so the process's other threads keep their priority. A
-  // refusal leaves the thread as it was.
-  if (setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLowestShare) != 0) return;
-  beginShortTurns();
-}
-
 void giveProcessorBackOften() {
-  beginShortTurns();
+  takesShortTurns = true;
+  turnBegan = now();
 }
 
 bool askForPromptWakes() {

@@ -1,25 +1,20 @@
 #pragma once
 
 // Work that a thread does beside the program need not compete with the program's own thread for the
-// processor. Work nobody waits for (a check of a whole store file) takes the lowest share of it, and
-// then runs while the program waits, and at full speed when a core is free. Work the program's thread
-// may come to wait for (rows read ahead, a list's search texts) keeps the program's share instead:
-// at the lowest share, a busy program on the same core would have the processor all the time the
-// program waits for it. It gives the processor back after each short turn, so that the program's
-// thread, once ready, has it within such a turn; but not while the program's thread waits for it,
-// when giving it back would hand it to whatever else is ready on its core (a busy program, for a
-// whole slice of the system's).
+// processor. It keeps the program's share and gives the processor back after each short turn, so
+// that the program's thread, once ready, has it within such a turn; but not while the program's
+// thread waits for it, when giving it back would hand it to whatever else is ready on its core (a
+// busy program, for a whole slice of the system's). No such thread takes a lower share: the program
+// comes to wait for all of them (for their answer, or their end when it closes what they work on),
+// and at the lowest share a busy program on the same core would have the processor all that time,
+// while the system lets no thread take its share back.
 
 #include <cstdint>
 
 namespace platform::foundation {
 
-/// Gives the calling thread, and only it, the lowest share of the processor, and short turns. For
-/// work nobody waits for. Where the system refuses, the thread keeps its share and competes as before.
-void yieldProcessorToOtherThreads();
-
-/// Gives the calling thread, and only it, short turns at the share it has. For work the program's
-/// thread may wait for.
+/// Gives the calling thread, and only it, short turns at the share it has: for work beside the
+/// program.
 void giveProcessorBackOften();
 
 /// Held by the program's thread while it waits for a thread that takes short turns: until it ends,

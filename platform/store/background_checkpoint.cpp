@@ -19,6 +19,7 @@ BackgroundCheckpoint::~BackgroundCheckpoint() {
     if (connection_) sqlite3_interrupt(connection_->handle());
   }
   changed_.notify_all();
+  const foundation::WaitingForShortTurns waiting;
   if (thread_.joinable()) thread_.join();
 }
 
@@ -37,13 +38,16 @@ bool BackgroundCheckpoint::copyAskedFor() {
 }
 
 void BackgroundCheckpoint::awaitCopies() {
+  const foundation::WaitingForShortTurns waiting;
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return (!requested_ && !copying_) || stopping_; });
 }
 
 void BackgroundCheckpoint::run() {
-  // The copy is work beside the program: on a shared core the program's own threads come first.
-  foundation::yieldProcessorToOtherThreads();
+  // The copy is work beside the program: on a shared core the program's own threads come first, in
+  // short turns counted at each page the copy reads and writes (see shortTurnsVfs). It keeps the
+  // program's share: the program waits for the copy's end when the store closes or its file moves.
+  foundation::giveProcessorBackOften();
   std::unique_lock lock(mutex_);
   while (true) {
     changed_.wait(lock, [this] { return requested_ || stopping_; });

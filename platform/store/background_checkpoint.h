@@ -21,7 +21,8 @@ namespace platform::store {
 
 class BackgroundCheckpoint {
 public:
-  /// Opens the connection a copy writes through; called on the copying thread, once a copy.
+  /// Opens the connection a copy writes through, through a VFS that counts its short turns (see
+  /// shortTurnsVfs); called on the copying thread, once a copy.
   using Opener = std::function<foundation::Expected<std::unique_ptr<SqliteDatabase>>()>;
 
   explicit BackgroundCheckpoint(Opener open);

@@ -45,26 +45,37 @@ void IntegrityCheck::stop() {
     std::lock_guard lock(mutex_);
     if (database_) sqlite3_interrupt(database_->handle());
   }
+  awaitEnd();
+}
+
+void IntegrityCheck::awaitEnd() {
+  const foundation::WaitingForShortTurns waiting;
   if (thread_.joinable()) thread_.join();
 }
 
 void IntegrityCheck::run() {
-  // The program's own threads come first: the check is read while they wait.
-  foundation::yieldProcessorToOtherThreads();
+  // The program's own threads come first, in short turns, at their share: the program waits for the
+  // check's end, and a thread at a lower share would barely run beside a busy program meanwhile.
+  foundation::giveProcessorBackOften();
   // Each page is read once, so a small cache serves: SQLite's default would grow to 2 MiB on a large
   // store while the check runs. A check stopped at once fails here too, and says nothing.
   auto sized = database_->execute("PRAGMA cache_size = -" + std::to_string(kCheckCacheKibibytes));
   if (!sized && !stop_)
     foundation::log("The store's check keeps SQLite's page cache: " + sized.error().message);
   auto found = findDamage(*database_);
-  std::lock_guard lock(mutex_);
-  // Done with the file: its connection, schema and cache go now rather than with the store.
-  database_.reset();
-  if (found && *found) damage_ = **found;
+  std::unique_ptr<SqliteDatabase> done;
+  {
+    std::lock_guard lock(mutex_);
+    done = std::move(database_);
+    if (found && *found) damage_ = **found;
+  }
+  // Done with the file: its connection, schema and cache go now rather than with the store, outside
+  // the lock that every save takes to read the damage found.
+  done.reset();
 }
 
 foundation::Status IntegrityCheck::result() {
-  if (thread_.joinable()) thread_.join();
+  awaitEnd();
   auto found = damage();
   if (found) return *found;
   return {};

@@ -1,9 +1,9 @@
 #pragma once
 
 // SQLite's check of a whole store file, run on a thread of its own through a read-only connection
-// of its own, so that opening a large store does not wait for it, and at the lowest priority, so
-// that on a core it shares it runs while the program waits. The connection closes when the check
-// ends; a check still running is stopped when the object ends.
+// of its own, so that opening a large store does not wait for it, in short turns, so that on a core
+// it shares the program's threads come first. The connection closes when the check ends; a check
+// still running is stopped when the object ends.
 
 #include "platform/foundation/expected.h"
 #include "platform/foundation/thread_priority.h"
@@ -40,6 +40,8 @@ public:
 
 private:
   void run();
+  /// Waits for the check's thread to end, which keeps the processor meanwhile.
+  void awaitEnd();
   /// Called by SQLite between the steps of the check, which gives way there: non-zero stops it.
   static int betweenSteps(void* check);
 

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
+#include "platform/store/short_turns_vfs.h"
 #include "platform/store/store_file_check.h"
 #include "platform/store/store_schema.h"
 
@@ -175,7 +176,7 @@ void PersistentContainer::checkpointInBackground() {
   context_->awaitSave(); // the log as the save left it
   if (path_ == ":memory:" || !database_->logNeedsCopy()) return;
   if (!checkpoint_) {
-    checkpoint_ = std::make_unique<BackgroundCheckpoint>([file = file_, vfs = vfs_] {
+    checkpoint_ = std::make_unique<BackgroundCheckpoint>([file = file_, vfs = shortTurnsVfs(vfs_)] {
       auto database = file->openAgain(&SqliteDatabase::openExisting, vfs);
       if (!database) return database;
       // Each copy reaches the disk before the log may be written over, as the store's own would.

@@ -6,6 +6,7 @@
 #include "platform/store/persistent_container.h"
 #include "platform/store/testing/fault_vfs.h"
 #include "platform/store/testing/library_model.h"
+#include "platform/store/testing/sleeping_thread.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -422,23 +423,13 @@ struct WatchedRead {
 
 WatchedRead* watchedRead = nullptr;
 
-/// Whether the thread sleeps: blocked, as on a condition it waits for.
-bool sleeps(pid_t thread) {
-  std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
-  std::string line;
-  std::getline(stat, line);
-  // The state follows the name, which is in brackets and may hold anything.
-  const std::size_t nameEnd = line.rfind(')');
-  return nameEnd != std::string::npos && nameEnd + 2 < line.size() && line[nameEnd + 2] == 'S';
-}
-
 void watchNumber(sqlite3_context* result, int, sqlite3_value** values) {
   const std::int64_t number = sqlite3_value_int64(values[0]);
   WatchedRead& watched = *watchedRead;
   if (number == 1) {
     watched.reading = true;
     if (watched.programWaits)
-      while (!sleeps(watched.program))
+      while (!threadSleeps(watched.program))
         std::this_thread::yield();
     watched.givenBackBefore = foundation::turnsGivenBack();
     watched.overSince = std::chrono::steady_clock::now();

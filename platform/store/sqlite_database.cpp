@@ -23,9 +23,10 @@ foundation::Error errorOf(sqlite3* db, std::string_view what) {
 }
 
 /// SQLite's count of the memory it holds takes one lock, shared by every connection of the process,
-/// around each of their allocations and releases: a thread at the lowest share (the check of a whole
+/// around each of their allocations and releases: a thread beside the window (the check of a whole
 /// file) holds it at any of its steps, and a save on the window's thread that needs it waits until
-/// that thread has the processor again, which beside a busy program may be long. Nothing reads the
+/// that thread has the processor again, which beside a busy program may be a whole slice of the
+/// other's. Nothing reads the
 /// count. Set as the library loads: SQLite takes its settings only before its first use.
 [[maybe_unused]] const bool memoryUncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
 

@@ -1,13 +1,16 @@
 // The import menu's road for a large file, as a user takes it: a batch file of 100,000 home-made
 // records of six kinds picked in the file dialog, read on the menu's thread, previewed, "Import All"
 // tapped and "Yes" confirmed, to the import's result on screen. The figure is the longest turn of the
-// main queue from the pick to the result, each turn as the window's event loop takes it (its
-// events, then the tasks due), with its bar (50 ms: the window answers throughout); the longest turn
-// of each stage (the reading, the preview, the import) says where it was. The road's whole time, from
-// the pick (the menu's entrance before its dialog opens is no part of it), is measured against the
-// store's writing of the same records: the batch handed to the import's save chain at once, as
-// "Import All" hands it, into a store like the road's, in the same iteration (bar 3: the road's
-// reading, preview, questions and waits take at most twice the save itself).
+// main queue from the pick to the result, each turn as the window's event loop takes it (its events
+// and timers, the main queue's timer among them; the tasks due after them, which the loop would run
+// on a turn of its own, answering input between), with its bar (50 ms: the window answers
+// throughout); the longest turn of each stage (the reading, the preview, the confirming, the
+// import) says where it was. Before the road, a deliberately long task must read as a long turn.
+// The road's whole time, from the pick (the menu's entrance before its dialog opens is no part of
+// it), is measured against the store's writing of the same records: the batch handed to the
+// import's save chain at once, as "Import All" hands it, into a store like the road's, in the same
+// iteration (bar 3: the road's reading, preview, questions and waits take at most twice the save
+// itself).
 
 #include "alert/quorin_alert.h"
 #include "app/content-codec/codec.h"
@@ -145,10 +148,14 @@ public:
         std::fprintf(stderr, "the %s did not end\n", kStageNames[stage]);
         std::abort();
       }
+      // The events run the main queue's timer, and it the tasks due when it fires; the tasks they
+      // queue wait for the timer's next turn, the loop's events between: each is a turn of its own.
       const auto start = Clock::now();
       QCoreApplication::processEvents();
-      const std::size_t ran = queue.runDueTasks();
       take(stage, start);
+      const auto tasksStart = Clock::now();
+      const std::size_t ran = queue.runDueTasks();
+      take(stage, tasksStart);
       // Nothing due: the event loop would wait for the next task or event.
       if (ran == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -194,8 +201,42 @@ private:
   std::array<double, stageCount> spent_{};
 };
 
+constexpr auto kLongTask = std::chrono::milliseconds(70);
+
+void holdTheQueue() {
+  const auto end = Clock::now() + kLongTask;
+  while (Clock::now() < end) {
+  }
+}
+
+/// A long task on the main queue, queued at once or by another task, must read as a long turn:
+/// the road's measure would not hide one.
+void checkALongTaskIsALongTurn() {
+  using Queueing = void (*)();
+  constexpr std::array<std::pair<const char*, Queueing>, 2> kQueueings{{
+      {"queued at once", [] { platform::services::MainQueue::main().async(holdTheQueue); }},
+      {"queued by a task",
+       [] {
+         platform::services::MainQueue::main().async(
+             [] { platform::services::MainQueue::main().async(holdTheQueue); });
+       }},
+  }};
+  platform::ui::Window window(platform::graphics::Size{400, 300});
+  for (const auto& [name, queue] : kQueueings) {
+    RoadTurns turns(window);
+    queue();
+    turns.until(reading, [] { return platform::services::MainQueue::main().pendingCount() == 0; });
+    const double least = std::chrono::duration<double, std::milli>(kLongTask).count();
+    if (turns.longest() < least) {
+      std::fprintf(stderr, "a %.0f ms task %s read as a %.1f ms turn\n", least, name, turns.longest());
+      std::abort();
+    }
+  }
+}
+
 void BM_ImportMenuRoadOfALargeFile(benchmark::State& state) {
   platform::foundation::LogCapture quiet;
+  checkALongTaskIsALongTurn();
   const auto records = static_cast<std::size_t>(state.range(0));
   const DnDImportBatch batch = bench::mixedBatch(records).importBatch();
   const std::filesystem::path file = batchFile(batch);

@@ -373,4 +373,39 @@ TEST(PreviewBatches, ChosenNodesGiveBatchesOfTheirNewAndUpdatingRecordsOnly) {
   EXPECT_EQ(getBatchFrom(std::any(whole))->customCharacters->size(), 1u);
 }
 
+TEST(PreviewBatches, SplittingALargeSelectionNeverMovesTheRecordsItGathered) {
+  auto node = [](UVLType kind, std::any record) {
+    return std::make_shared<DnDImporterObject>(kind, std::move(record), ImportState::newItem, "n", false,
+                                               std::vector<DnDImporterObjectPtr>{});
+  };
+  std::vector<DnDImporterObjectPtr> nodes;
+  for (int index = 0; index < 3000; ++index) {
+    const std::string name = "Imported " + std::to_string(index);
+    nodes.push_back(index % 2 == 0 ? node(UVLType::item, namedRecord<DnDImportItem>(name))
+                                   : node(UVLType::magicItem, namedRecord<DnDImportCustomMagicItem>(name)));
+  }
+  nodes.push_back(node(UVLType::deity, namedRecord<DnDImportWeapon>("Not a deity")));
+  platform::foundation::LogCapture log;
+  DnDImportBatch split;
+  platform::foundation::Steps work = splitImportSelection(nodes, split);
+  // Where each list's records lie once it holds one: a step that moved them would take as long as
+  // the records gathered so far.
+  const DnDImportItem* items = nullptr;
+  const DnDImportCustomMagicItem* magicItems = nullptr;
+  bool done = false;
+  while (!done) {
+    done = work.step();
+    if (!items && !split.items.empty()) items = split.items.data();
+    if (!magicItems && split.magicItems && !split.magicItems->empty()) magicItems = split.magicItems->data();
+    if (items) ASSERT_EQ(split.items.data(), items);
+    if (magicItems) ASSERT_EQ(split.magicItems->data(), magicItems);
+  }
+  EXPECT_EQ(split.items.size(), 1500u);
+  ASSERT_TRUE(split.magicItems);
+  EXPECT_EQ(split.magicItems->size(), 1500u);
+  EXPECT_EQ(split.magicItems->back().name, "Imported 2999");
+  EXPECT_FALSE(split.deities) << "a list nothing went into stays absent";
+  EXPECT_EQ(log.lines(), (Names{"failed deity, name : n"}));
+}
+
 } // namespace

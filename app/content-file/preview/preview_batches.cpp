@@ -4,6 +4,10 @@
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace velmora {
 
 namespace {
@@ -36,16 +40,46 @@ bool takeRecord(const DnDImporterObject& node, DnDImportBatch& batch) {
   return appendRecord(probe, node.type, record);
 }
 
+/// How many records of each kind the nodes to import may add, the kinds in the order first met.
+using KindCounts = std::vector<std::pair<UVLType, std::size_t>>;
+
+void countOne(KindCounts& counts, UVLType kind) {
+  const auto found = std::ranges::find(counts, kind, &KindCounts::value_type::first);
+  if (found == counts.end()) return (void)counts.emplace_back(kind, 1);
+  ++found->second;
+}
+
+/// Makes room in `batch` for what `counts` may add; gives the kinds whose lists were absent.
+std::vector<UVLType> makeRoom(DnDImportBatch& batch, const KindCounts& counts) {
+  std::vector<UVLType> wereAbsent;
+  for (const auto& [kind, more] : counts)
+    withBatchList(kind, [&](auto list) {
+      if (!list.isPresent(batch)) wereAbsent.push_back(kind);
+      list.reserve(batch, more);
+    });
+  return wereAbsent;
+}
+
 } // namespace
 
 platform::foundation::Steps splitImportSelection(const std::vector<DnDImporterObjectPtr>& nodes,
                                                  DnDImportBatch& batch) {
+  // Each list is made as large as it may grow first: a step that grew a large one would move all
+  // it holds, a long turn of its own.
+  KindCounts counts;
+  for (const DnDImporterObjectPtr& node : nodes) {
+    if (node && node->type != UVLType::pdfLocation && importable(*node)) countOne(counts, node->type);
+    co_yield platform::foundation::smallStepEnd;
+  }
+  const std::vector<UVLType> wereAbsent = makeRoom(batch, counts);
   for (const DnDImporterObjectPtr& node : nodes) {
     if (node && node->type != UVLType::pdfLocation && !takeRecord(*node, batch))
       platform::foundation::log("failed " + node->type.rawValue() +
                                 ", name : " + quorin::nameInMessage(node->parentName.value_or("error")));
     co_yield platform::foundation::stepEnd;
   }
+  for (const UVLType kind : wereAbsent)
+    withBatchList(kind, [&](auto list) { list.dropIfEmpty(batch); });
 }
 
 std::optional<DnDImportBatch> getBatchFrom(const std::any& object) {

@@ -81,6 +81,24 @@ struct BatchList {
     }
   }
 
+  /// Room for `more` records at the end, so that appending them moves none of those held; an absent
+  /// list becomes an empty one.
+  static void reserve(DnDImportBatch& batch, std::size_t more) {
+    List& list = batch.*Member;
+    if constexpr (isOptional) {
+      if (!list) list.emplace();
+      list->reserve(list->size() + more);
+    } else {
+      list.reserve(list.size() + more);
+    }
+  }
+
+  /// An optional list left empty becomes absent.
+  static void dropIfEmpty(DnDImportBatch& batch) {
+    if constexpr (isOptional)
+      if (List& list = batch.*Member; list && list->empty()) list.reset();
+  }
+
   /// Replaces the list; an optional list becomes present.
   static void assign(DnDImportBatch& batch, std::vector<Record> records) {
     batch.*Member = std::move(records);

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "platform/services/main_queue.h"
+#include "platform/ui/frames_cut_into.h"
 #include "platform/ui/test_clock_room.h"
 #include "platform/ui/view.h"
 
@@ -112,6 +113,8 @@ AnimatedValue interpolate(const AnimatedValue& from, const AnimatedValue& to, do
 
 // What work finds before the next frame while a test clock steps the animations.
 double testClockRoom = std::numeric_limits<double>::infinity();
+bool testClockCutInto = false;
+bool testClockInPlace = false;
 
 } // namespace
 
@@ -119,13 +122,29 @@ void setTestClockRoomBeforeNextFrame(double seconds) {
   testClockRoom = seconds;
 }
 
+void setTestClockFramesCutInto(bool cutInto) {
+  testClockCutInto = cutInto;
+}
+
+// The room is what the frames come sooner than a refresh by, none where refreshes are told.
+bool framesAreCutInto() {
+  if (testClockInPlace) return testClockCutInto;
+  const Animator& animator = Animator::shared();
+  const FramePacing::Clock::duration room = animator.refreshInterval() - animator.frameInterval();
+  return room >
+         std::min<FramePacing::Clock::duration>(FramePacing::kUntoldRoom, animator.refreshInterval() / 4);
+}
+
 TestClock::TestClock() {
+  testClockInPlace = true;
   Animator::shared().setClock(this);
 }
 
 TestClock::~TestClock() {
   Animator::shared().setClock(nullptr);
+  testClockInPlace = false;
   testClockRoom = std::numeric_limits<double>::infinity();
+  testClockCutInto = false;
 }
 
 void TestClock::advance(double seconds) {

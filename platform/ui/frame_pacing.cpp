@@ -64,22 +64,46 @@ FramePacing::Clock::time_point FramePacing::bringLastFrameForward(Clock::time_po
 
 // A frame that came sooner as one that ends an animation had that much more room than the grid's.
 // Lateness beyond the most room is longer work than pacing answers: the room only narrows then.
-// Only a need that comes again widens the room.
+// Only a need that comes again widens the room, and halfway on to the most: a busy program's turns
+// are not all as long, and the next frame cut into may need more than the last.
 void FramePacing::drawn(Clock::time_point when) {
   if (told_ || stepped_ == 0 || drawnFrame_ == stepped_) return;
   const Clock::duration late = when - steppedDue_;
   if (drawnFrame_ + 1 == stepped_) {
     const Clock::duration need = late - drawnLate_ - steppedSooner_ + kRoomBeyondNeed;
-    seenRoom_ = std::max(seenRoom_ - kRoomNarrowing, Clock::duration{});
-    if (need > room() && need <= mostRoom() + kRoomBeyondNeed) {
-      if (sinceNeedBeyond_ < kNeedsApart) seenRoom_ = std::max(seenRoom_, need);
+    narrow();
+    const bool answerable = need <= mostRoom() + kRoomBeyondNeed;
+    if (need > room() && answerable) {
+      if (sinceNeedBeyond_ < kNeedsApart) seenRoom_ = std::max(need, (need + mostRoom()) / 2);
       sinceNeedBeyond_ = 0;
     } else if (sinceNeedBeyond_ < kNeedsApart) {
       ++sinceNeedBeyond_;
     }
+    countNeed(answerable ? need : Clock::duration{});
   }
   drawnFrame_ = stepped_;
   drawnLate_ = late;
+}
+
+// Not below what a frame needed lately: the next frame cut into needs as much.
+void FramePacing::narrow() {
+  const Clock::duration by = sinceNeedBeyondQuiet_ < kNeedsApart ? Clock::duration{kRoomNarrowing}
+                                                                 : Clock::duration{kQuietRoomNarrowing};
+  const Clock::duration neededLately = std::max(needNow_, needBefore_);
+  seenRoom_ = std::max({seenRoom_ - by, std::min(seenRoom_, neededLately), Clock::duration{}});
+}
+
+void FramePacing::countNeed(Clock::duration need) {
+  needNow_ = std::max(needNow_, need);
+  if (++framesCounted_ == kNeedsHeld) {
+    needBefore_ = std::exchange(needNow_, Clock::duration{});
+    framesCounted_ = 0;
+  }
+  if (need > untoldRoom()) {
+    sinceNeedBeyondQuiet_ = 0;
+  } else if (sinceNeedBeyondQuiet_ < kNeedsApart) {
+    ++sinceNeedBeyondQuiet_;
+  }
 }
 
 } // namespace platform::ui

@@ -9,9 +9,10 @@
 // frame was due, not from when it was drawn, so that a frame drawn late does not put off the ones
 // after it; a frame that ends an animation, which draws longer, comes a little sooner, and the grid
 // counts on from it. The room a frame has on the grid answers what the frames were seen to need: where
-// one is drawn later after its due than the frame before it by more than the room (a core shared with
-// a busy program, whose turns cut into a frame's wake and drawing), the room widens to that, and it
-// narrows again a little a frame while the frames keep within it.
+// one is drawn later after its due than the frame before it by more than the room again and again (a
+// core shared with a busy program, whose turns cut into a frame's wake and drawing), the room widens
+// past that, and it narrows again a little a frame while the frames keep within it, never below what
+// a frame needed lately, and faster once no frame needs more than the quiet room.
 
 #include <algorithm>
 #include <chrono>
@@ -34,13 +35,18 @@ public:
   /// draws a millisecond or two longer than the frames before it. No more than a quarter of a refresh.
   static constexpr std::chrono::microseconds kLastFrameRoom{1667};
   /// Where no refresh is told, what the room is widened by beyond the most a frame was seen to need,
-  /// as the next frame may need a little more; and how much it narrows each frame drawn within it.
+  /// as the next frame may need a little more; how much it narrows each frame drawn within it, never
+  /// below what a frame needed within the last `kNeedsHeld` frames or so (a busy program's turns cut
+  /// into a frame now and then, and the next such frame needs as much again); and how much once no
+  /// frame needed more than the quiet room for `kNeedsApart` frames.
   static constexpr std::chrono::microseconds kRoomBeyondNeed{250};
   static constexpr std::chrono::microseconds kRoomNarrowing{25};
+  static constexpr std::chrono::microseconds kQuietRoomNarrowing{100};
   /// Within how many frames a frame's need beyond the room must follow another's for the room to
   /// widen: one frame late once on a quiet core (a worker's turn) would cost many frames no refresh
   /// shows and spare no later one, where a busy program's turns come again and again.
   static constexpr int kNeedsApart = 30;
+  static constexpr int kNeedsHeld = 60;
 
   explicit FramePacing(double refreshRate = 60);
   /// Times the frames from the next one on by a screen refreshing `hertz` times a second.
@@ -72,10 +78,12 @@ public:
   Clock::time_point due() const { return due_; }
   /// Tells that the frame stepped last was drawn at `when` (its picture done). Where no refresh is
   /// told, a frame drawn later after its due than the frame before it was after its own widens the
-  /// room to that lateness and `kRoomBeyondNeed` more, where that is more than the room and another
-  /// frame needed more than the room within `kNeedsApart` frames before; each frame
-  /// narrows it by `kRoomNarrowing`, back to `kUntoldRoom`. A later telling for the same frame, or
-  /// one for a frame whose frame before was not drawn, measures nothing.
+  /// room to halfway from that lateness and `kRoomBeyondNeed` more (its need) to the most room, where
+  /// the need is more than the room and another frame needed more than the room within `kNeedsApart`
+  /// frames before; each frame
+  /// narrows it by `kRoomNarrowing` (`kQuietRoomNarrowing` once quiet), back to `kUntoldRoom`, but not
+  /// below what a frame needed within the last `kNeedsHeld` frames or so. A later telling for the same frame,
+  /// or one for a frame whose frame before was not drawn, measures nothing.
   void drawn(Clock::time_point when);
 
 private:
@@ -83,6 +91,10 @@ private:
   /// held back by longer work than pacing can answer, and frames far oftener than refreshes would
   /// take the processor from it.
   Clock::duration mostRoom() const { return refresh_ / 2; }
+  /// Narrows the room a frame's worth.
+  void narrow();
+  /// Counts the need of a frame drawn, none for one later than pacing answers.
+  void countNeed(Clock::duration need);
   /// The least room: no more than a quarter of a refresh.
   Clock::duration untoldRoom() const { return std::min<Clock::duration>(kUntoldRoom, refresh_ / 4); }
 
@@ -93,6 +105,12 @@ private:
   /// were drawn since one needed more than the room.
   Clock::duration seenRoom_{};
   int sinceNeedBeyond_ = kNeedsApart;
+  /// The most a frame needed in the frames drawn since the last `kNeedsHeld` were counted, and in
+  /// those `kNeedsHeld`; and how many frames were drawn since one needed more than the quiet room.
+  Clock::duration needNow_{};
+  Clock::duration needBefore_{};
+  int framesCounted_ = 0;
+  int sinceNeedBeyondQuiet_ = kNeedsApart;
   /// The frame stepped last: when it was due, how much sooner it came as one that ends an animation,
   /// and its place in the run of frames (counted over every run, 0 before any).
   Clock::time_point steppedDue_;

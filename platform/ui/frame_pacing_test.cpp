@@ -294,6 +294,48 @@ TEST(FramePacingTest, UntoldTheRoomAnswersFramesEndedLateAndNarrowsWhenQuietAgai
   }
 }
 
+// Beside a busy program whose turns cut into a frame only now and then (the window's thread keeps
+// the core between them), the room once widened holds while such frames still come: whatever the
+// screen's phase, no refresh after the second such frame shows a frame twice; quiet again, the room
+// narrows back to the quiet one.
+TEST(FramePacingTest, UntoldAWidenedRoomHoldsWhileFramesAreStillCutIntoNowAndThen) {
+  struct NowAndThen {
+    std::string what;
+    double hertz;
+    int apart;                       // frames from one cut to the next
+    std::vector<microseconds> turns; // the cuts, in turn
+  };
+  const std::vector<NowAndThen> cases{
+      {"a 4.5 ms turn one frame in twelve", 60, 12, {microseconds{4500}}},
+      {"a 4 ms turn one frame in twenty", 60, 20, {microseconds{4000}}},
+      {"a 5 ms turn one frame in twenty-nine", 60, 29, {microseconds{5000}}},
+      {"a 3 ms turn one frame in sixteen at 120 Hz", 120, 16, {microseconds{3000}}},
+      {"a 5 ms turn after four of 4 ms, one frame in ten",
+       60,
+       10,
+       {microseconds{4000}, microseconds{4000}, microseconds{4000}, microseconds{4000}, microseconds{5000}}},
+  };
+  for (const NowAndThen& test : cases) {
+    SCOPED_TRACE(test.what);
+    FramePacing pacing(test.hertz);
+    const Clock::duration quiet = pacing.interval();
+    std::vector<Cut> cuts(static_cast<std::size_t>(test.apart) * test.turns.size(),
+                          Cut{microseconds{0}, microseconds{0}});
+    for (std::size_t turn = 0; turn < test.turns.size(); ++turn)
+      cuts[turn * static_cast<std::size_t>(test.apart)].drawingCut = test.turns[turn];
+    Clock::time_point due = pacing.start(Clock::time_point{} + std::chrono::seconds{1});
+    const int second = static_cast<int>(test.hertz);
+    const std::vector<Clock::time_point> busy = framesDrawn(pacing, due, 3 * second, 0.16, cuts);
+    const std::vector<Clock::time_point> settled(busy.begin() + 2 * test.apart + 1, busy.end());
+    for (int phase = 0; phase < kPhases; ++phase) {
+      SCOPED_TRACE("phase " + std::to_string(phase));
+      EXPECT_EQ(shownOf({pacing.refresh(), pacing.refresh() * phase / kPhases}, settled).refreshesTwice, 0);
+    }
+    (void)framesDrawn(pacing, due, 3 * second, 0.16, {{microseconds{100}, microseconds{0}}});
+    EXPECT_EQ(pacing.interval(), quiet);
+  }
+}
+
 // Quiet frames keep the quiet room: drawings that differ a little, timers a little late, a frame
 // that ends an animation drawing longer after coming sooner, a frame told drawn twice, or one frame
 // in a second held back by a few milliseconds (another thread's turn), widen nothing.

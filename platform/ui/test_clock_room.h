@@ -9,5 +9,8 @@ namespace platform::ui {
 /// From now on, while a test clock is in place, work begun finds `seconds` before the next frame;
 /// once the test clock goes, all the room there is again.
 void setTestClockRoomBeforeNextFrame(double seconds);
+/// From now on, while a test clock is in place, whether the frames are cut into
+/// (`framesAreCutInto`); none once the test clock goes.
+void setTestClockFramesCutInto(bool cutInto);
 
 } // namespace platform::ui

@@ -31,6 +31,7 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/bar_button_item.h"
 #include "platform/ui/font_library.h"
+#include "platform/ui/frames_cut_into.h"
 #include "platform/ui/glyphs_ahead.h"
 #include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/label.h"
@@ -671,6 +672,14 @@ GatheringPace CustomCreatorTableVC::gatheringPace() {
                 return sliding() &&
                        secondsUsed + nextStepSeconds < platform::services::BesideTurn::kShareSeconds &&
                        platform::ui::Animator::shared().hasRoomBeforeNextFrame(nextStepSeconds);
+              },
+          .mayBegin =
+              [sliding](double stepSeconds) {
+                // Beside the slide, only where a step as long as the longest ends before the frame,
+                // and never while another program's turns cut into the frames: a step then takes
+                // twice its time, and the first one's time is not known.
+                return !sliding() || (!platform::ui::framesAreCutInto() &&
+                                      platform::ui::Animator::shared().hasRoomBeforeNextFrame(stepSeconds));
               }};
 }
 

@@ -79,6 +79,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <vector>
@@ -140,6 +141,27 @@ protected:
     navigation_->pushViewController(list_, true);
     runUntilIdle();
     return *list_;
+  }
+
+  /// The list pushed after a launch, the rows its gathering takes read ahead anew.
+  CustomCreatorTableVC& pushListAfterALaunch() {
+    store_.reopen();
+    CustomCreatorTableVC& list = pushList();
+    store_.context().awaitReadAhead();
+    return list;
+  }
+
+  /// The list's frames stepped until its rows arrive (a second at most): how many rows read ahead it
+  /// fetched in each frame while it slid in.
+  std::vector<std::uint64_t> readAheadFetchesInEachFrameOfTheSlide(const CustomCreatorTableVC& list) {
+    std::vector<std::uint64_t> fetches;
+    for (int frame = 0; frame < 60 && list.allObjects.empty(); ++frame) {
+      const std::uint64_t before = store_.context().readAheadFetchCount();
+      settle(kFrame);
+      if (list.appearanceState() == platform::ui::ViewController::AppearanceState::appearing)
+        fetches.push_back(store_.context().readAheadFetchCount() - before);
+    }
+    return fetches;
   }
 
   /// Types `term` a key a frame into the focused search field, each key's rows checked against a
@@ -962,17 +984,10 @@ TEST_F(CompendiumListTest, WhileTheListSlidesInAPartOfItsGatheringTakesAStepMore
   const std::vector<Room> rooms{{"all the room there is", kAllTheRoom, true}, {"none", 0, false}};
   for (const Room& room : rooms) {
     SCOPED_TRACE(room.what);
-    store_.reopen(); // a launch: the gathering's rows read ahead anew
-    CustomCreatorTableVC& list = pushList();
-    store_.context().awaitReadAhead();
+    const CustomCreatorTableVC& list = pushListAfterALaunch();
     platform::ui::setTestClockRoomBeforeNextFrame(room.seconds);
-    std::uint64_t mostInAFrame = 0;
-    for (int frame = 0; frame < 60 && list.allObjects.empty(); ++frame) {
-      const std::uint64_t before = store_.context().readAheadFetchCount();
-      settle(kFrame);
-      if (list.appearanceState() == platform::ui::ViewController::AppearanceState::appearing)
-        mostInAFrame = std::max(mostInAFrame, store_.context().readAheadFetchCount() - before);
-    }
+    const std::vector<std::uint64_t> fetches = readAheadFetchesInEachFrameOfTheSlide(list);
+    const std::uint64_t mostInAFrame = fetches.empty() ? 0 : *std::ranges::max_element(fetches);
     platform::ui::setTestClockRoomBeforeNextFrame(kAllTheRoom);
     settle();
     EXPECT_FALSE(list.allObjects.empty());
@@ -980,6 +995,44 @@ TEST_F(CompendiumListTest, WhileTheListSlidesInAPartOfItsGatheringTakesAStepMore
       EXPECT_GT(mostInAFrame, 1u);
     } else {
       EXPECT_EQ(mostInAFrame, 1u);
+    }
+  }
+}
+
+// While the list slides in, a part of its gathering begins only where a step as long as the longest
+// it took would end before the next frame, and none begins while another program's turns cut into
+// the frames (a step's time on the wall is then twice its own, the first step's unknown): those
+// parts wait for the slide's end, and the rows all arrive then.
+TEST_F(CompendiumListTest, WhileTheListSlidesInAPartOfItsGatheringBeginsOnlyWhereItsLongestStepFits) {
+  storeSpell("Quiet Zorvane");
+  struct Frames {
+    std::string what;
+    double room;
+    bool cutInto;
+    std::uint64_t mostSteps; // while the list slides in; kMore: more than one
+  };
+  constexpr double kAllTheRoom = std::numeric_limits<double>::infinity();
+  constexpr std::uint64_t kMore = std::numeric_limits<std::uint64_t>::max();
+  const std::vector<Frames> cases{
+      {"all the room there is", kAllTheRoom, false, kMore},
+      {"room for less than any step took", 0.0005, false, 1}, // the first part's, before any step
+      {"frames cut into", kAllTheRoom, true, 0},
+  };
+  for (const Frames& frames : cases) {
+    SCOPED_TRACE(frames.what);
+    const CustomCreatorTableVC& list = pushListAfterALaunch();
+    platform::ui::setTestClockRoomBeforeNextFrame(frames.room);
+    platform::ui::setTestClockFramesCutInto(frames.cutInto);
+    const std::vector<std::uint64_t> fetches = readAheadFetchesInEachFrameOfTheSlide(list);
+    const std::uint64_t whileSliding = std::accumulate(fetches.begin(), fetches.end(), std::uint64_t{0});
+    platform::ui::setTestClockRoomBeforeNextFrame(kAllTheRoom);
+    platform::ui::setTestClockFramesCutInto(false);
+    settle();
+    EXPECT_NE(findObject("Quiet Zorvane"), nullptr);
+    if (frames.mostSteps == kMore) {
+      EXPECT_GT(whileSliding, 1u);
+    } else {
+      EXPECT_EQ(whileSliding, frames.mostSteps);
     }
   }
 }

@@ -425,27 +425,35 @@ namespace {
 
 constexpr std::chrono::microseconds kReadAheadWait{2000};
 
+// A gathering made in parts, and the longest one of its steps took: what a part may need to begin.
+struct GatheringInParts {
+  AllObjectsGathering gathering;
+  double longestStepSeconds = 0;
+};
+
 // Steps while the pace leaves room; a part that waited for rows still read ahead ends there.
-bool gatherSteps(AllObjectsGathering& gathering, const GatheringPace& pace) {
+bool gatherSteps(GatheringInParts& parts, const GatheringPace& pace) {
   const platform::services::BesideTurn turn;
+  if (pace.mayBegin && !pace.mayBegin(parts.longestStepSeconds)) return false;
   for (auto wait = kReadAheadWait;; wait = {}) {
     // Rows the store still reads ahead on its own thread are waited for a little at a time, with
     // the turn given back between waits, so that frames are drawn meanwhile; only at a part's
     // start, where the pace left it the most room.
-    if (!gathering.awaitNextStep(wait)) return false;
+    if (!parts.gathering.awaitNextStep(wait)) return false;
     const double stepStart = turn.secondsUsed();
-    if (gathering.step()) return true;
+    if (parts.gathering.step()) return true;
     const double used = turn.secondsUsed();
+    parts.longestStepSeconds = std::max(parts.longestStepSeconds, used - stepStart);
     if (!pace.roomLeft || !pace.roomLeft(used, used - stepStart)) return false;
   }
 }
 
-void gatherAPart(const std::shared_ptr<AllObjectsGathering>& gathering, NamedObjectsCompletion completion,
+void gatherAPart(const std::shared_ptr<GatheringInParts>& parts, NamedObjectsCompletion completion,
                  GatheringPace pace) {
-  const bool made = gatherSteps(*gathering, pace);
-  auto next = [gathering, made, completion = std::move(completion), pace]() mutable {
-    if (made) return completion(gathering->take(), gathering->takeNames());
-    gatherAPart(gathering, std::move(completion), std::move(pace));
+  const bool made = gatherSteps(*parts, pace);
+  auto next = [parts, made, completion = std::move(completion), pace]() mutable {
+    if (made) return completion(parts->gathering.take(), parts->gathering.takeNames());
+    gatherAPart(parts, std::move(completion), std::move(pace));
   };
   if (pace.nextPart) {
     pace.nextPart(std::move(next));
@@ -457,9 +465,9 @@ void gatherAPart(const std::shared_ptr<AllObjectsGathering>& gathering, NamedObj
 } // namespace
 
 void getAllObjectsInTurns(NamedObjectsCompletion completion, GatheringPace pace) {
-  gatherAPart(
-      std::make_shared<AllObjectsGathering>(AllObjectsGathering(UVLFeatureContainer::allFeatContainers)),
-      std::move(completion), std::move(pace));
+  gatherAPart(std::make_shared<GatheringInParts>(
+                  GatheringInParts{AllObjectsGathering(UVLFeatureContainer::allFeatContainers)}),
+              std::move(completion), std::move(pace));
 }
 
 void readAheadAllObjects() {

@@ -52,10 +52,13 @@ void getAllObjects(UVLObjectListCompletion completion);
 /// part takes further steps while `roomLeft` holds for the seconds it has used (a step at least)
 /// and those the next step would take, about as long as the last one. Only a part's first step
 /// waits for rows the store still reads ahead: a later step that would wait ends the part.
+/// A part begins only where `mayBegin` holds for the longest a step of the gathering took so far
+/// (none before its first step): else it takes no step and the next part has its turn.
 /// By default a part is one step and the next part runs on the next turn.
 struct GatheringPace {
   std::function<void(std::function<void()> part)> nextPart;
   std::function<bool(double secondsUsed, double nextStepSeconds)> roomLeft;
+  std::function<bool(double stepSeconds)> mayBegin;
 };
 /// The same list made a part per turn of the main queue, each part beside the user (a tap meanwhile
 /// waits for one part at most), and handed to `completion` on the turn after the last part.

@@ -172,6 +172,15 @@ TEST(ContentListsTest, TheGatheredNamesAreTheListsNamesComposedInItsOrder) {
   EXPECT_EQ(names.names, expected);
 }
 
+// The names of the list a gathering in parts at `pace` hands over, once the main queue has run it.
+std::vector<std::string> gathered(const GatheringPace& pace) {
+  std::optional<UVLObjectList> delivered;
+  getAllObjectsInTurns([&](const UVLObjectList& objects, ComposedNames) { delivered = objects; }, pace);
+  EXPECT_FALSE(delivered); // never within the call
+  platform::services::MainQueue::main().runUntilIdle();
+  return delivered ? UVLObject::names(*delivered, false) : std::vector<std::string>{};
+}
+
 // A gathering in parts takes further steps in a part while its pace leaves room, and goes on
 // through its pace, the list handed over last: whatever the pace, the list is the one gathered
 // whole, and every part after the first goes through the pace.
@@ -179,13 +188,6 @@ TEST(ContentListsTest, AGatheringInPartsTakesStepsWhileItsPaceLeavesRoomAndGoesO
   ScopedStore store;
   testing::insertTwoOfEveryGatheredKind(store.context());
   ASSERT_TRUE(store.context().save().ok());
-  const auto gathered = [](const GatheringPace& pace) {
-    std::optional<UVLObjectList> delivered;
-    getAllObjectsInTurns([&](const UVLObjectList& objects, ComposedNames) { delivered = objects; }, pace);
-    EXPECT_FALSE(delivered); // never within the call
-    platform::services::MainQueue::main().runUntilIdle();
-    return delivered ? UVLObject::names(*delivered, false) : std::vector<std::string>{};
-  };
   const std::vector<std::string> whole = gathered({});
   ASSERT_FALSE(whole.empty());
   struct Pace {
@@ -217,6 +219,35 @@ TEST(ContentListsTest, AGatheringInPartsTakesStepsWhileItsPaceLeavesRoomAndGoesO
       EXPECT_EQ(parts, stepsAlone);
     }
   }
+}
+
+// A part begins only where its pace lets it, asked for the longest step the gathering took so far
+// (none before the first): a part it refuses takes no step and the next part asks again; the list
+// is the one gathered whole.
+TEST(ContentListsTest, AGatheringInPartsBeginsAPartOnlyWhereItsPaceLetsItForItsLongestStep) {
+  ScopedStore store;
+  testing::insertTwoOfEveryGatheredKind(store.context());
+  ASSERT_TRUE(store.context().save().ok());
+  std::size_t steps = 0;
+  const std::vector<std::string> whole = gathered({.nextPart = [&steps](std::function<void()> part) {
+    ++steps;
+    platform::services::MainQueue::main().async(std::move(part));
+  }});
+  std::vector<double> asked;
+  const GatheringPace refusingEveryOther{
+      .nextPart =
+          [](std::function<void()> part) { platform::services::MainQueue::main().async(std::move(part)); },
+      .mayBegin =
+          [&asked](double stepSeconds) {
+            asked.push_back(stepSeconds);
+            return asked.size() % 2 == 0;
+          }};
+  EXPECT_EQ(gathered(refusingEveryOther), whole);
+  ASSERT_EQ(asked.size(), 2 * steps); // each step a part, refused once first
+  EXPECT_EQ(asked[0], 0);
+  EXPECT_EQ(asked[1], 0);
+  EXPECT_TRUE(std::ranges::is_sorted(asked));
+  EXPECT_GT(asked.back(), 0);
 }
 
 TEST(ContentListsTest, SortingIsPlainTextOrderAndStable) {

@@ -2,6 +2,7 @@
 
 #include "app/content-codec/codec.h"
 #include "app/content-codec/tree_cost.h"
+#include "platform/foundation/text.h"
 
 #include <charconv>
 #include <cmath>
@@ -52,24 +53,6 @@ std::size_t utf8Sequence(const char* at, const char* end) {
     return within(byte(1), low, high) && follows(2, 4) ? 4 : 0;
   }
   return 0;
-}
-
-void appendUtf8(std::string& into, char32_t point) {
-  if (point < 0x80) {
-    into += static_cast<char>(point);
-  } else if (point < 0x800) {
-    into += static_cast<char>(0xC0 | (point >> 6));
-    into += static_cast<char>(0x80 | (point & 0x3F));
-  } else if (point < 0x10000) {
-    into += static_cast<char>(0xE0 | (point >> 12));
-    into += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-    into += static_cast<char>(0x80 | (point & 0x3F));
-  } else {
-    into += static_cast<char>(0xF0 | (point >> 18));
-    into += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
-    into += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-    into += static_cast<char>(0x80 | (point & 0x3F));
-  }
 }
 
 std::size_t utf8Length(char32_t point) {
@@ -262,7 +245,7 @@ private:
       point = 0x10000 + ((point - 0xD800) << 10) + (low - 0xDC00);
     }
     length += utf8Length(point);
-    if constexpr (Build) appendUtf8(decoded, point);
+    if constexpr (Build) platform::foundation::appendUtf8(decoded, point);
     return true;
   }
 

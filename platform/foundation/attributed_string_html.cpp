@@ -1,5 +1,7 @@
 #include "platform/foundation/attributed_string_html.h"
 
+#include "platform/foundation/text.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -99,23 +101,10 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
-void appendUtf8(std::string& out, char32_t code) {
+// What a character reference names, U+FFFD for a code point text may not hold.
+void appendReferenced(std::string& out, char32_t code) {
   if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
+  appendUtf8(out, code);
 }
 
 // Decodes the character reference at the start of `text` ("&amp;", "&#233;", "&#x1F600;"); gives
@@ -132,7 +121,7 @@ std::optional<std::pair<std::string, std::size_t>> decodeEntity(std::string_view
     if (digits.empty() || parsed.ec != std::errc() || parsed.ptr != digits.data() + digits.size())
       return std::nullopt;
     std::string decoded;
-    appendUtf8(decoded, code);
+    appendReferenced(decoded, code);
     return std::pair{decoded, end + 1};
   }
   for (const NamedEntity& entity : kEntities)

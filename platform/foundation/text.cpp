@@ -220,6 +220,24 @@ std::string capitalized(std::string_view text) {
   return toUtf8(result);
 }
 
+void appendUtf8(std::string& into, char32_t codePoint) {
+  if (codePoint < 0x80) {
+    into += static_cast<char>(codePoint);
+  } else if (codePoint < 0x800) {
+    into += static_cast<char>(0xC0 | (codePoint >> 6));
+    into += static_cast<char>(0x80 | (codePoint & 0x3F));
+  } else if (codePoint < 0x10000) {
+    into += static_cast<char>(0xE0 | (codePoint >> 12));
+    into += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    into += static_cast<char>(0x80 | (codePoint & 0x3F));
+  } else {
+    into += static_cast<char>(0xF0 | (codePoint >> 18));
+    into += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+    into += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    into += static_cast<char>(0x80 | (codePoint & 0x3F));
+  }
+}
+
 bool isWhitespace(char32_t codePoint) {
   return isWhitespaceOrNewline(codePoint) && !isLineBreak(codePoint);
 }

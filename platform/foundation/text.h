@@ -35,6 +35,10 @@ std::string capitalized(std::string_view text);
 /// `capitalized` in place: plain ASCII text keeps its buffer.
 void capitalize(std::string& text);
 
+/// Appends the UTF-8 bytes of `codePoint` (at most U+10FFFF), as it stands: NUL and lone surrogates
+/// too, which a caller that must not keep them replaces first.
+void appendUtf8(std::string& into, char32_t codePoint);
+
 /// True for a code point of the Unicode white-space set that is not a line break (blank, tab, …).
 bool isWhitespace(char32_t codePoint);
 /// True for a code point of the Unicode white-space set, line breaks included.

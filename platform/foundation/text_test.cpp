@@ -2,6 +2,7 @@
 #include "platform/foundation/text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <string>
 #include <utility>
@@ -361,6 +362,26 @@ TEST(TextTest, CaseInsensitiveMatchesAreLiteral) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(caseInsensitiveMatches(c.text, c.needle), c.expected) << c.label;
+}
+
+// Each length of sequence at its edges, and what only a caller may replace (NUL, a lone surrogate).
+TEST(TextTest, AppendUtf8WritesEachCodePointAsItStands) {
+  const std::vector<std::pair<char32_t, std::string>> cases{
+      {U'\0', std::string(1, '\0')},
+      {0x7F, "\x7F"},
+      {0x80, "\xC2\x80"},
+      {0x7FF, "\xDF\xBF"},
+      {0x800, "\xE0\xA0\x80"},
+      {0xD800, "\xED\xA0\x80"},
+      {0xFFFF, "\xEF\xBF\xBF"},
+      {0x10000, "\xF0\x90\x80\x80"},
+      {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+  };
+  for (const auto& [codePoint, bytes] : cases) {
+    std::string into = "a";
+    appendUtf8(into, codePoint);
+    EXPECT_EQ(into, "a" + bytes) << static_cast<std::uint32_t>(codePoint);
+  }
 }
 
 } // namespace

@@ -88,7 +88,10 @@ void setUpCardPartsAhead(std::vector<platform::graphics::Font> styleFonts, doubl
   // use: decoded this early, the letters they draw come out a few levels apart in every list row.
   for (ZiVUzeri::Case icon : QuorinCardHorzView::kDefaultIcons)
     parts.emplace_back([icon] { (void)ZiVUzeri(icon).icon(); });
-  parts.emplace_back([] { (void)QuorinCardActions(QuorinCardActions::dismiss).icon(); });
+  // Every action's, as the card a tap opens sets its own actions (a monster's camera and spells).
+  for (int action = QuorinCardActions::text; action <= QuorinCardActions::money; ++action)
+    parts.emplace_back(
+        [action] { (void)QuorinCardActions(static_cast<QuorinCardActions::Case>(action)).icon(); });
   parts.emplace_back([] { QuorinCardAlert::makeSpare(); });
   // The shadows its shown views cast, most of which any card in this window casts again.
   parts.emplace_back([] {

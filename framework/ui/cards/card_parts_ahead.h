@@ -12,7 +12,7 @@ namespace quorin {
 
 /// From a later turn of the main queue on, one part a turn: loads the faces a card's views set
 /// their texts in and `styleFonts` (the program's styles of a card's running text), and decodes
-/// the icons every card shows (the action row's and the close action's); then the alert the first
+/// the icons of the cards' rows and of every card action; then the alert the first
 /// card is shown in, and one a turn when the main queue is idle, the shadows its shown views cast;
 /// at a `devicePixelRatio` of 1, a slice a turn when the main queue is idle, the pixels of the
 /// picture the card fades in with; last, a slice a turn when the main queue is idle, the glyphs of

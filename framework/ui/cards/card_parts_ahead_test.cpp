@@ -1,8 +1,10 @@
 #include "framework/ui/cards/card_parts_ahead.h"
 
 #include "framework/ui/cards/card_palette.h"
+#include "framework/ui/cards/quorin_card_actions.h"
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "framework/ui/cards/quorin_card_alert_view.h"
+#include "platform/foundation/file_paths.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/services/main_queue.h"
 #include "platform/ui/font_library.h"
@@ -11,10 +13,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace quorin {
 namespace {
@@ -83,6 +90,41 @@ TEST(CardPartsAheadTest, OnceThePartsAreAheadACardsLettersRenderNoGlyph) {
       label.removeFromSuperview();
       EXPECT_EQ(platform::ui::testing::renderedGlyphs(), before);
     }
+}
+
+// The card a tap opens sets its kind's actions (a monster's spells and camera): an icon not decoded
+// ahead would be read and drawn from its file on that gesture. Once the parts are ahead, every
+// action's icon shows with its file gone.
+TEST(CardPartsAheadTest, EveryCardActionsIconIsDecodedAhead) {
+  const platform::foundation::ScopedUserDefaults defaults;
+  platform::ui::FontLibrary::registerBundledFonts();
+  std::vector<QuorinCardActions> withIcons;
+  for (int action = QuorinCardActions::text; action <= QuorinCardActions::money; ++action)
+    if (const QuorinCardActions shown(static_cast<QuorinCardActions::Case>(action)); !shown.icon().isEmpty())
+      withIcons.push_back(shown);
+  ASSERT_GT(withIcons.size(), 10u);
+  const QTemporaryDir copy;
+  ASSERT_TRUE(copy.isValid());
+  const std::filesystem::path resources = copy.path().toStdString();
+  const char* named = std::getenv("VELMORA_RESOURCE_DIR");
+  const std::string kept = named ? named : "";
+  const std::filesystem::path original = platform::foundation::resourceDirectory();
+  std::filesystem::copy(original / "framework", resources / "framework",
+                        std::filesystem::copy_options::recursive);
+  setenv("VELMORA_RESOURCE_DIR", resources.c_str(), 1);
+  setUpCardPartsAhead({}, 1);
+  platform::services::MainQueue& queue = platform::services::MainQueue::main();
+  const bool ran = queue.runUntilIdle() && queue.runIdleTasks();
+  (void)QuorinCardAlert::made(); // the alert made ahead is not left to the tests after this one
+  std::filesystem::remove_all(resources / "framework" / "images");
+  for (const QuorinCardActions& action : withIcons)
+    EXPECT_FALSE(action.icon().isEmpty()) << action.proper();
+  if (named) {
+    setenv("VELMORA_RESOURCE_DIR", kept.c_str(), 1);
+  } else {
+    unsetenv("VELMORA_RESOURCE_DIR");
+  }
+  EXPECT_TRUE(ran);
 }
 
 } // namespace

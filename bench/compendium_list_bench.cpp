@@ -380,9 +380,9 @@ BENCHMARK(BM_CompendiumOldMonstersLoadAndFirstKeystroke)->Iterations(5)->Unit(be
   open.load();
 }
 
-// What a user leaves between two switches of the kind, through its menu: more than the rows' fade,
-// so that a switch does not time the rows of the switches before it still fading out (back to back,
-// a dozen switches' rows faded at once, and none of them had gone back to be used again).
+// What a user leaves between two switches of the kind, through its menu, or two filter answers:
+// more than the rows' fade, so that one does not time the rows of those before it still fading out
+// (back to back, a dozen loads' rows faded at once, and none of them had gone back to be used again).
 void waitOutTheRowsFade() {
   const auto end = std::chrono::steady_clock::now() +
                    std::chrono::duration<double>(platform::ui::TableView::rowAnimationSeconds + 0.05);
@@ -439,6 +439,9 @@ void BM_CompendiumApplyFilter(benchmark::State& state) {
   for (auto _ : state) {
     applyFilterAnswer(open, answer);
     benchmark::DoNotOptimize(open.list->objects.size());
+    state.PauseTiming();
+    waitOutTheRowsFade(); // an answer comes through the filter's modal, at a user's pace
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_CompendiumApplyFilter)->Arg(kHomeMade)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -21,6 +21,7 @@
 #include "platform/foundation/log.h"
 #include "platform/services/main_queue.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/table_view.h"
 #include "platform/ui/window.h"
 
 #include <benchmark/benchmark.h>
@@ -379,12 +380,29 @@ BENCHMARK(BM_CompendiumOldMonstersLoadAndFirstKeystroke)->Iterations(5)->Unit(be
   open.load();
 }
 
+// What a user leaves between two switches of the kind, through its menu, or two filter answers:
+// more than the rows' fade, so that one does not time the rows of those before it still fading out
+// (back to back, a dozen loads' rows faded at once, and none of them had gone back to be used again).
+void waitOutTheRowsFade() {
+  const auto end = std::chrono::steady_clock::now() +
+                   std::chrono::duration<double>(platform::ui::TableView::rowAnimationSeconds + 0.05);
+  while (std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    settle();
+  }
+  idleBetweenGestures();
+}
+
 // Spells loaded through their filter, then the whole compendium again.
 void BM_CompendiumSwitchKind(benchmark::State& state) {
   useStore(static_cast<int>(state.range(0)));
   OpenList open;
-  for (auto _ : state)
+  for (auto _ : state) {
     switchToSpellsAndBack(open);
+    state.PauseTiming();
+    waitOutTheRowsFade();
+    state.ResumeTiming();
+  }
 }
 BENCHMARK(BM_CompendiumSwitchKind)->Arg(kHomeMade)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -421,6 +439,9 @@ void BM_CompendiumApplyFilter(benchmark::State& state) {
   for (auto _ : state) {
     applyFilterAnswer(open, answer);
     benchmark::DoNotOptimize(open.list->objects.size());
+    state.PauseTiming();
+    waitOutTheRowsFade(); // an answer comes through the filter's modal, at a user's pace
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_CompendiumApplyFilter)->Arg(kHomeMade)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -145,13 +145,16 @@ void countMedianAndSlowest(benchmark::State& state, const std::string& prefix, s
 }
 
 // Build, fill, fit as showing it does, lay out and draw one card as the window shows it (the top of
-// a tall card); the class card's body arrives on the next queue turn.
+// a tall card); the class card's body arrives on the next queue turn. The card is drawn into pixels
+// kept from card to card, as the window's backing store is: a new window-sized image per card timed
+// the mapping and clearing of 4 MB of new memory, which no screen does for a card.
 void openCard(const UVLObjectPtr& object) {
+  static QImage shown;
   auto card = presentContentDetail(object, {}, true);
   card->view->fitCards();
   platform::services::MainQueue::main().runUntilIdle();
-  const QImage image = card->view->renderedImage();
-  benchmark::DoNotOptimize(image.constBits());
+  card->view->renderInto(shown);
+  benchmark::DoNotOptimize(shown.constBits());
 }
 
 void BM_OpenEveryCard(benchmark::State& state) {

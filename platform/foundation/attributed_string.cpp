@@ -65,7 +65,13 @@ void AttributedString::append(const AttributedString& other) {
 }
 
 void AttributedString::append(std::string_view text, const TextAttributes& attributes) {
-  append(AttributedString(std::string(text), attributes));
+  // In place: a text read piece by piece (a long note's thousands of runs) makes no copy a piece.
+  if (text.empty()) return;
+  if (!runs_.empty() && runs_.back().attributes == attributes)
+    runs_.back().length += text.size();
+  else
+    runs_.push_back({text_.size(), text.size(), attributes});
+  text_ += text;
 }
 
 void AttributedString::insert(std::size_t location, const AttributedString& other) {

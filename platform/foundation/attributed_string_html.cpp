@@ -504,26 +504,30 @@ private:
   bool lastWasSpace_ = false;
 };
 
+void appendEscaped(std::string& out, char c) {
+  switch (c) {
+  case '&':
+    out += "&amp;";
+    break;
+  case '<':
+    out += "&lt;";
+    break;
+  case '>':
+    out += "&gt;";
+    break;
+  case '"':
+    out += "&quot;";
+    break;
+  default:
+    out += c;
+  }
+}
+
 std::string escaped(std::string_view text) {
   std::string result;
-  for (const char c : text) {
-    switch (c) {
-    case '&':
-      result += "&amp;";
-      break;
-    case '<':
-      result += "&lt;";
-      break;
-    case '>':
-      result += "&gt;";
-      break;
-    case '"':
-      result += "&quot;";
-      break;
-    default:
-      result += c;
-    }
-  }
+  result.reserve(text.size());
+  for (const char c : text)
+    appendEscaped(result, c);
   return result;
 }
 
@@ -568,24 +572,37 @@ std::string styleText(const TextAttributes& attributes) {
   return style;
 }
 
-// Spaces the reader would fold away are written as references; line breaks as <br>.
-std::string bodyText(std::string_view text, std::string_view whole, std::size_t offset) {
-  std::string result;
-  for (std::size_t index = 0; index < text.size(); ++index) {
-    const char c = text[index];
+// A character that goes into the body as it stands: no markup, no reference, no space folded.
+bool writtenAsItStands(char c, bool afterVisible) {
+  if (c == ' ') return afterVisible;
+  return !isSpace(c) && c != '&' && c != '<' && c != '>' && c != '"';
+}
+
+// Spaces the reader would fold away are written as references; line breaks as <br>. What stands as
+// it is goes onto `out` a stretch at a time: a long note's text makes no string a character.
+void appendBodyText(std::string& out, std::string_view text, std::string_view whole, std::size_t offset) {
+  const auto afterVisible = [&](std::size_t index) {
     const std::size_t position = offset + index;
-    const bool afterVisible = position > 0 && !isSpace(whole[position - 1]);
+    return position > 0 && !isSpace(whole[position - 1]);
+  };
+  std::size_t index = 0;
+  while (index < text.size()) {
+    const std::size_t stretch = index;
+    while (index < text.size() && writtenAsItStands(text[index], afterVisible(index)))
+      ++index;
+    out.append(text.substr(stretch, index - stretch));
+    if (index == text.size()) break;
+    const char c = text[index++];
     if (c == '\n') {
-      result += "<br>";
-    } else if (c == ' ' && afterVisible) {
-      result += ' ';
+      out += "<br>";
     } else if (isSpace(c)) {
-      result += "&#" + std::to_string(static_cast<int>(c)) + ";";
+      out += "&#";
+      out += std::to_string(static_cast<int>(c));
+      out += ';';
     } else {
-      result += escaped(std::string_view(&c, 1));
+      appendEscaped(out, c);
     }
   }
-  return result;
 }
 
 struct Wrapper {
@@ -600,6 +617,27 @@ constexpr std::array<Wrapper, 4> kWrappers{{
     {&TextAttributes::strikethrough, "s"},
 }};
 
+// The opening and closing tags of a run in `attributes`: its link outermost, then its style, then
+// bold, italic, underline and strikethrough.
+std::pair<std::string, std::string> runTags(const TextAttributes& attributes) {
+  std::string open;
+  std::string close;
+  if (attributes.link) {
+    open += "<a href=\"" + escaped(*attributes.link) + "\">";
+    close = "</a>" + close;
+  }
+  if (const std::string style = styleText(attributes); !style.empty()) {
+    open += "<span style=\"" + escaped(style) + "\">";
+    close = "</span>" + close;
+  }
+  for (const Wrapper& wrapper : kWrappers) {
+    if (!(attributes.*wrapper.flag)) continue;
+    open += "<" + std::string(wrapper.tag) + ">";
+    close = "</" + std::string(wrapper.tag) + ">" + close;
+  }
+  return {std::move(open), std::move(close)};
+}
+
 } // namespace
 
 HtmlReadResult readHtml(std::string_view html) {
@@ -611,24 +649,28 @@ HtmlReadResult readHtml(std::string_view html) {
 
 std::string writeHtml(const AttributedString& text) {
   std::string html;
+  html.reserve(text.string().size() * 2);
+  // A long note takes turns among a few styles: the tags of each are made once.
+  struct Remembered {
+    TextAttributes attributes;
+    std::pair<std::string, std::string> tags;
+  };
+  constexpr std::size_t kRememberedStyles = 16;
+  std::vector<Remembered> remembered;
+  remembered.reserve(kRememberedStyles);
+  std::pair<std::string, std::string> unremembered;
+  const auto tagsOf = [&](const TextAttributes& attributes) -> const std::pair<std::string, std::string>& {
+    for (const Remembered& style : remembered)
+      if (style.attributes == attributes) return style.tags;
+    if (remembered.size() == kRememberedStyles) return unremembered = runTags(attributes);
+    remembered.push_back({attributes, runTags(attributes)});
+    return remembered.back().tags;
+  };
   text.enumerateRuns([&](const AttributeRun& run, std::string_view runText) {
-    const TextAttributes& attributes = run.attributes;
-    std::string open;
-    std::string close;
-    if (attributes.link) {
-      open += "<a href=\"" + escaped(*attributes.link) + "\">";
-      close = "</a>" + close;
-    }
-    if (const std::string style = styleText(attributes); !style.empty()) {
-      open += "<span style=\"" + escaped(style) + "\">";
-      close = "</span>" + close;
-    }
-    for (const Wrapper& wrapper : kWrappers) {
-      if (!(attributes.*wrapper.flag)) continue;
-      open += "<" + std::string(wrapper.tag) + ">";
-      close = "</" + std::string(wrapper.tag) + ">" + close;
-    }
-    html += open + bodyText(runText, text.string(), run.location) + close;
+    const auto& [open, close] = tagsOf(run.attributes);
+    html += open;
+    appendBodyText(html, runText, text.string(), run.location);
+    html += close;
   });
   return html;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -189,13 +190,23 @@ void TextView::setText(const std::string& text) {
 
 AttributedString TextView::attributedText() const {
   AttributedString text;
+  // A long note has thousands of fragments in a handful of formats: each format is read once.
+  std::unordered_map<int, TextAttributes> readFormats;
+  const auto attributesOf = [&](int index, const auto& holder) -> const TextAttributes& {
+    auto known = readFormats.find(index);
+    if (known == readFormats.end())
+      known = readFormats.emplace(index, textAttributes(holder.charFormat(), font_)).first;
+    return known->second;
+  };
   for (QTextBlock block = editor_->document()->begin(); block.isValid(); block = block.next()) {
     // A paragraph break the cut put in is no part of the text.
     if (block != editor_->document()->begin() && !cuts_.at(block.position() - 1))
-      text.append("\n", textAttributes(block.charFormat(), font_));
-    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
-      text.append(cuts_.removedFrom(fragment.fragment().text(), fragment.fragment().position()).toStdString(),
-                  textAttributes(fragment.fragment().charFormat(), font_));
+      text.append("\n", attributesOf(block.charFormatIndex(), block));
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      const QTextFragment part = fragment.fragment();
+      text.append(cuts_.removedFrom(part.text(), part.position()).toStdString(),
+                  attributesOf(part.charFormatIndex(), part));
+    }
   }
   return text;
 }

@@ -1659,10 +1659,17 @@ Rect View::convertRect(Rect rect, const View* to) const {
 }
 
 QImage View::renderedImage(double scale) {
+  QImage image;
+  renderInto(image, scale);
+  return image;
+}
+
+void View::renderInto(QImage& image, double scale) {
   layoutIfNeeded();
-  QImage image(
-      QSize(std::max(1, int(std::ceil(width() * scale))), std::max(1, int(std::ceil(height() * scale)))),
-      QImage::Format_ARGB32_Premultiplied);
+  const QSize size(std::max(1, int(std::ceil(width() * scale))),
+                   std::max(1, int(std::ceil(height() * scale))));
+  if (image.size() != size || image.format() != QImage::Format_ARGB32_Premultiplied)
+    image = QImage(size, QImage::Format_ARGB32_Premultiplied);
   // The scale goes in as the image's pixel ratio, not as a painter transform: Qt clips a
   // translucent view's drawing by its region in pixels, which a painter's scale would not reach.
   image.setDevicePixelRatio(scale);
@@ -1676,7 +1683,6 @@ QImage View::renderedImage(double scale) {
   render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
   painter.end();
   if (!updates) top->setUpdatesEnabled(false);
-  return image;
 }
 
 void View::draw(QPainter&, const Rect&) {}

@@ -249,6 +249,9 @@ public:
 
   /// Paints the whole subtree into an image of its bounds size (for tests and snapshots).
   QImage renderedImage(double scale = 1.0);
+  /// The same into `image`, whose pixels are kept where it has that size already: a picture drawn
+  /// again and again maps no new memory each time, as a window's backing store does not.
+  void renderInto(QImage& image, double scale = 1.0);
 
 protected:
   /// Called when a subview was hidden or shown.

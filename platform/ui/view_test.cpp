@@ -444,6 +444,31 @@ TEST(ViewAppearanceTest, AScaledRenderDrawsAnOffsetTranslucentViewWhole) {
   EXPECT_EQ(pixel(195, 155), QColor(Qt::white).name()) << "outside the veil";
 }
 
+// Drawn again into the pixels of its last picture, a view shows what it holds now: nothing stale of
+// the last drawing stays, the same memory serves while the size stays, and a new size gets new.
+TEST(ViewAppearanceTest, APictureDrawnAgainIntoKeptPixelsShowsOnlyWhatIsThereNow) {
+  View root(Rect(0, 0, 100, 80));
+  auto* patch = new View(Rect(10, 10, 30, 20));
+  patch->setBackgroundColor(graphics::Color(1, 0, 0));
+  root.addSubview(patch);
+  QImage kept;
+  root.renderInto(kept);
+  ASSERT_EQ(kept.size(), QSize(100, 80));
+  EXPECT_EQ(kept.pixelColor(20, 20), QColor(Qt::red));
+  const uchar* pixels = kept.constBits();
+
+  patch->setHidden(true);
+  root.renderInto(kept);
+  EXPECT_EQ(kept.constBits(), pixels) << "the same size draws into the same memory";
+  EXPECT_EQ(kept.pixelColor(20, 20).alpha(), 0) << "the hidden patch left nothing behind";
+  EXPECT_EQ(kept, root.renderedImage());
+
+  root.setFrame(Rect(0, 0, 60, 50));
+  root.renderInto(kept, 2);
+  EXPECT_EQ(kept.size(), QSize(120, 100));
+  EXPECT_EQ(kept.devicePixelRatio(), 2);
+}
+
 // Paint events that reach `watched` or a widget inside it, and what they repaint of `watched`.
 class PaintEventCount : public QObject {
 public:

@@ -108,13 +108,13 @@ void highlightMatches(platform::ui::TextView& textView, const std::string& searc
   textView.setHighlights(utf16Ranges(text, matches), highlightColor());
 }
 
-void removeSearchHighlight(platform::ui::TextView& textView) {
+AttributedString removeSearchHighlight(platform::ui::TextView& textView) {
   textView.clearHighlights();
   AttributedString text = textView.attributedText();
   const auto& runs = text.runs();
   // No background in the text itself: it, its cursor and its undo history stay as they are.
   if (std::none_of(runs.begin(), runs.end(), [](const auto& run) { return run.attributes.backgroundColor; }))
-    return;
+    return text;
   AttributedString cleared;
   text.enumerateRuns([&](const platform::foundation::AttributeRun& run, std::string_view part) {
     TextAttributes attributes = run.attributes;
@@ -122,6 +122,7 @@ void removeSearchHighlight(platform::ui::TextView& textView) {
     cleared.append(part, attributes);
   });
   replaceText(textView, cleared);
+  return textView.attributedText(); // as the view holds it
 }
 
 void restylePastedRange(platform::ui::TextView& textView, platform::ui::TextRange pasted) {

@@ -27,8 +27,9 @@ platform::graphics::Color highlightColor();
 
 /// Highlights every match of `searchText` in the text view; an empty one only clears them.
 void highlightMatches(platform::ui::TextView& textView, const std::string& searchText);
-/// Clears the highlights and takes any background colour out of the text itself.
-void removeSearchHighlight(platform::ui::TextView& textView);
+/// Clears the highlights and takes any background colour out of the text itself; returns the text
+/// as it then stands, so that a save reads a long note once.
+platform::foundation::AttributedString removeSearchHighlight(platform::ui::TextView& textView);
 /// Gives the runs inside `pasted` (UTF-16 units) the pasted styling, no background and the
 /// appearance's text colour; the rest of the text, the cursor and the selection stay.
 void restylePastedRange(platform::ui::TextView& textView, platform::ui::TextRange pasted);

@@ -176,10 +176,9 @@ void SessionNotesVC::stopObservingBackground() {
 
 void SessionNotesVC::saveNote() {
   log("saving note");
-  note_text::removeSearchHighlight(*textView);
+  const platform::foundation::AttributedString shown = note_text::removeSearchHighlight(*textView);
   if (!noteType) return;
   // A note left as it was opened is not written again: one never written stays none.
-  const platform::foundation::AttributedString shown = textView->attributedText();
   if (shown == written_) return;
   StoreEdit edit("saving a session note");
   if (session != nullptr) edit.change(setNote(*session, *noteType, textView->text(), storedRichText(shown)));

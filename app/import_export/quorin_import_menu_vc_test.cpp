@@ -34,6 +34,7 @@
 #include "app/store/fetches/stored_content_fetches.h"
 #include "app/store/fetches/stored_features_by_type.h"
 #include "app/store/store_edit.h"
+#include "app/store/testing/long_copies.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/store/testing/write_lock.h"
@@ -98,7 +99,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -1625,66 +1625,7 @@ TEST_F(ImportMenuTest, AFeatureListFindsTheBuiltInNamesWithoutReadingTheStoredFe
   EXPECT_EQ(reads[4], reads[1]) << "reads of the stored features, by the subclasses written";
 }
 
-/// The allocations of the main thread of at least `size` bytes while `longCopiesFrom` is set: with
-/// the address sanitizer, which calls the hook for each allocation, the copies of a long text.
-std::atomic<std::size_t> longCopiesFrom{0};
-std::atomic<std::size_t> longCopiesMade{0};
-std::thread::id longCopiesThread;
-
-} // namespace
-} // namespace velmora
-
-extern "C" void __sanitizer_malloc_hook(const volatile void* /*allocated*/, std::size_t size) {
-  const std::size_t least = velmora::longCopiesFrom.load(std::memory_order_relaxed);
-  if (least != 0 && size >= least && std::this_thread::get_id() == velmora::longCopiesThread)
-    velmora::longCopiesMade.fetch_add(1, std::memory_order_relaxed);
-}
-
-namespace velmora {
-namespace {
-
-/// The copies of a text `length` long or longer the main thread makes while it lasts (the
-/// allocations that can hold one): in all, and in the turn of the main queue that made most.
-class LongCopies {
-public:
-  explicit LongCopies(std::size_t length) {
-    longCopiesThread = std::this_thread::get_id();
-    longCopiesMade = 0;
-    longCopiesFrom = length;
-    platform::services::testing::setTurnWatch([this] { endTurn(); });
-  }
-  ~LongCopies() {
-    longCopiesFrom = 0;
-    platform::services::testing::setTurnWatch({});
-  }
-  LongCopies(const LongCopies&) = delete;
-  LongCopies& operator=(const LongCopies&) = delete;
-
-  /// Whether the allocations are watched: only a build with the address sanitizer calls the hook.
-  static bool watched(std::size_t length) {
-    const LongCopies probe(length);
-    const auto copy = std::make_unique<char[]>(length);
-    return longCopiesMade > 0;
-  }
-  std::size_t all() {
-    endTurn();
-    return all_;
-  }
-  std::size_t mostInATurn() {
-    endTurn();
-    return most_;
-  }
-
-private:
-  void endTurn() {
-    const std::size_t made = longCopiesMade.exchange(0);
-    all_ += made;
-    most_ = std::max(most_, made);
-  }
-
-  std::size_t all_ = 0;
-  std::size_t most_ = 0;
-};
+using testing::LongCopies;
 
 // A class named by a long text, whose subclass's spell names it among its casters: after "Yes", its
 // import copies the name a few times a turn at most. The spell's casters are each read and
@@ -1739,7 +1680,9 @@ TEST_F(ImportMenuTest, APreviewOfAClassNamedByALongTextCopiesItAFewTimesATurnAtM
 
 // A roll table named by a long text prepares its name once for the look-up of its stored twin, on a
 // turn of its own, and hands it on to the write, which the look-up's turn leads into: the name was
-// prepared again for the write's table of tiers, and the three held the window together.
+// prepared again for the write's table of tiers, and the three held the window together. The write
+// copies the name twice, into the tile's basics and into the store: the table of tiers names it
+// where it lies and the writer trims and moves it in (four copies before).
 TEST_F(ImportMenuTest, ARollTableNamedByALongTextIsCopiedAFewTimesATurnAtMost) {
   auto weather = longNamedRecord<DnDImportRollTableDMTile>("rollTableDMS-full.json", "Weather");
   ASSERT_TRUE(weather);
@@ -1756,7 +1699,7 @@ TEST_F(ImportMenuTest, ARollTableNamedByALongTextIsCopiedAFewTimesATurnAtMost) {
     most = copies.mostInATurn();
   }
   ASSERT_NE(findPart("You now have a bunch of new options to play with!"), nullptr);
-  EXPECT_LE(most, 5U) << "copies of the long name in a turn";
+  EXPECT_LE(most, 2U) << "copies of the long name in a turn";
   const auto stored = allDMScreenTileObjects(DMScreenTileKinds::all());
   EXPECT_EQ(
       std::ranges::count_if(stored, [&](const UVLObjectPtr& tile) { return tile->name() == weather->name; }),

@@ -263,9 +263,8 @@ platform::ui::TableViewCell* MainTableVC::cellForRowAt(platform::ui::TableView& 
                    [this, row = indexPath.row](platform::ui::Control&) { showCampaignDetailMenu(row); });
   // A listener hears one button for the menu, named by what it opens and for which campaign; the
   // drawn icon under its cover is no control of its own.
-  platform::ui::setAccessibility(detail,
-                                 {.label = std::string(kCampaignMenu.title) + ", " +
-                                           campaignAt(indexPath.row)->userDefinedName().value_or("")});
+  platform::ui::setAccessibility(
+      detail, {.label = std::string(kCampaignMenu.title) + ", " + shownName(*campaignAt(indexPath.row), "")});
   platform::ui::setAccessibility(*cell.card->detail, {.hidden = true});
   return &cell;
 }

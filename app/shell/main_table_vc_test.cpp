@@ -10,6 +10,7 @@
 #include "app/shell/shell_storyboard.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
+#include "app/store/testing/long_copies.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/write_lock.h"
 #include "app/ui/store_failure_alert.h"
@@ -161,6 +162,34 @@ TEST_F(HomeScreenTest, EachTilesMenuButtonReadsOnceWithItsCampaignAndOpensItsMen
   platform::ui::testing::doAccessibleAction(*beta, "Press");
   settle();
   EXPECT_TRUE(shows("What would you like to do?"));
+}
+
+// A campaign named by a long text (a file's) among short-named ones: the list sorts the names where
+// the campaigns hold them and its tile and menu button show the name's start, so that opening it
+// copies the long name not once (the store's sort and the cell copied it eight times in all); the
+// name stays stored whole.
+TEST_F(HomeScreenTest, ACampaignNamedByALongTextIsSortedAndShownWithoutACopy) {
+  const std::string night = "Night " + std::string(std::size_t{1} << 20, 'x');
+  if (!testing::LongCopies::watched(night.size())) GTEST_SKIP() << "allocations are watched by the sanitizer";
+  addCampaigns({"Zed", night, "Alpha"});
+  std::size_t copies = 0;
+  {
+    testing::LongCopies watch(night.size());
+    openHome();
+    copies = watch.all();
+  }
+  ASSERT_EQ(table().numberOfRowsInSection(0), 4);
+  EXPECT_EQ(home().campaigns.at(0)->userDefinedName(), "Alpha");
+  EXPECT_EQ(home().campaigns.at(1)->userDefinedName(), night) << "the stored name, whole";
+  EXPECT_EQ(home().campaigns.at(2)->userDefinedName(), "Zed");
+  EXPECT_EQ(copies, 0U) << "copies of the long name while the list opens";
+  auto* tile = dynamic_cast<quorin::VLTileCell*>(table().cellForRow({.section = 0, .row = 1}));
+  ASSERT_NE(tile, nullptr);
+  EXPECT_NE(findPart("Night xxxx"), nullptr) << "its tile";
+  const auto tree = platform::ui::testing::readAccessibleTree(window());
+  EXPECT_TRUE(std::ranges::any_of(tree, [](const auto& node) {
+    return node.name.starts_with("Campaign Menu, Night xxxx");
+  })) << "its menu button";
 }
 
 TEST_F(HomeScreenTest, TheMainMenuOpensTheSettings) {

@@ -18,6 +18,7 @@
 #include "app/universal/object/uvl_object.h"
 #include "framework/kit/quorin_buttons.h"
 #include "framework/ui/vl_bottom_buttons_view.h"
+#include "framework/ui/vl_loading.h"
 #include "pages/vlo_textfield_pane.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/navigation_controller.h"

@@ -4,6 +4,7 @@
 #include "app/universal/adventures/dnd_campaign.h"
 #include "framework/look/du_di_vozar.h"
 #include "framework/look/zi_vu_zeri.h"
+#include "platform/foundation/text.h"
 
 #include <string>
 
@@ -15,6 +16,8 @@ using quorin::VLCardState;
 using quorin::VLTileView;
 
 constexpr VLCardState kMedium = VLCardState::medium;
+// More than a tile's one line of title holds at any width.
+constexpr std::size_t kLongestShownName = 200;
 
 void setTexts(VLTileView& tile, const std::string& title, const std::string& sublabel1,
               const std::string& sublabel2) {
@@ -49,7 +52,7 @@ void setUp(VLTileView& tile, const Campaign& campaign) {
   tile.detailCover->setHidden(false);
   tile.set(platform::graphics::Color::white());
 
-  const std::string name = campaign.userDefinedName().value_or("error");
+  const std::string name = shownName(campaign, "error");
   const DnDCampaign::Appearance appearance = adventure->appearance();
   if (*adventure == DnDCampaign::custom) {
     const auto& colors = quorin::DuDIvozar::actions();
@@ -60,6 +63,11 @@ void setUp(VLTileView& tile, const Campaign& campaign) {
   }
   tile.set(appearance.color1, appearance.color2);
   setTexts(tile, name, appearance.title, "Standard");
+}
+
+std::string shownName(const Campaign& campaign, std::string_view missing) {
+  const auto name = campaign.textView(static_cast<std::size_t>(Campaign::Key::userDefinedName));
+  return platform::foundation::abbreviated(name.value_or(missing), kLongestShownName);
 }
 
 } // namespace velmora

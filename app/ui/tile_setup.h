@@ -5,6 +5,9 @@
 
 #include "framework/ui/tiles/vl_tile_view.h"
 
+#include <string>
+#include <string_view>
+
 namespace velmora {
 
 class Campaign;
@@ -19,5 +22,9 @@ void setUp(quorin::VLTileView& tile, const VLCDFile& libraryFile);
 /// the adventure's colours with its title and "Standard". A campaign whose adventure is unknown
 /// leaves the tile as it was.
 void setUp(quorin::VLTileView& tile, const Campaign& campaign);
+
+/// The campaign's name as its tile shows it, `missing` without one: read where it is stored, and a
+/// name longer than any tile shows (one from a file may be megabytes) cut to its start and "…".
+std::string shownName(const Campaign& campaign, std::string_view missing);
 
 } // namespace velmora

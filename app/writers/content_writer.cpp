@@ -125,6 +125,11 @@ std::string trimmedText(std::string_view text) {
   return platform::foundation::trimmingWhitespaceAndNewlines(text);
 }
 
+std::string trimmedText(std::string&& text) {
+  platform::foundation::trimWhitespaceAndNewlines(text);
+  return std::move(text);
+}
+
 QuorinObject* makeReference(const std::string& displayName, const std::string& rawValue,
                             std::string_view type) {
   auto* reference = writerContext().insert<QuorinObject>();

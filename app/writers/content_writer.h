@@ -75,6 +75,8 @@ std::string prepareTags(const std::optional<std::vector<std::string>>& names, qu
 
 /// Text without white space and line breaks at both ends.
 std::string trimmedText(std::string_view text);
+/// The same, trimmed in its own buffer: a long text (a name from a file) is not copied.
+std::string trimmedText(std::string&& text);
 
 /// A new reference to a built-in item: its display name, raw value and kind word.
 QuorinObject* makeReference(const std::string& displayName, const std::string& rawValue,

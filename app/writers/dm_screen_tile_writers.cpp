@@ -117,25 +117,24 @@ std::optional<foundation::Data> EncodedPicture::data() const {
   return data_.valid() ? data_.get() : std::nullopt;
 }
 
-Expected<CDMSSimpleText*> saveSimpleTextTile(CDMSSimpleText* existing, const TileBasics& basics) {
+Expected<CDMSSimpleText*> saveSimpleTextTile(CDMSSimpleText* existing, TileBasics basics) {
   WriteCheck check;
   CDMSSimpleText* text = entityToWrite(existing);
-  check.stored(text->setName(trimmedText(basics.name)));
-  check.stored(text->setContent(trimmedText(basics.description)));
+  check.stored(text->setName(trimmedText(std::move(basics.name))));
+  check.stored(text->setContent(trimmedText(std::move(basics.description))));
   writeLook(*text, basics, check);
   return finishWrite(text, check);
 }
 
-Expected<CDMSInformationTable*> saveInformationTableTile(CDMSInformationTable* existing,
-                                                         const TileBasics& basics,
+Expected<CDMSInformationTable*> saveInformationTableTile(CDMSInformationTable* existing, TileBasics basics,
                                                          const std::vector<quorin::VLRow>& rows) {
   if (auto refused = WriteCheck().int16("table rows", static_cast<std::int64_t>(rows.size())).status();
       !refused)
     return std::move(refused).error();
   WriteCheck check;
   CDMSInformationTable* table = entityToWrite(existing);
-  check.stored(table->setName(trimmedText(basics.name)));
-  check.stored(table->setTableDescription(trimmedText(basics.description)));
+  check.stored(table->setName(trimmedText(std::move(basics.name))));
+  check.stored(table->setTableDescription(trimmedText(std::move(basics.description))));
   writeLook(*table, basics, check);
   deleteAll(table->rows(), check);
   for (std::size_t position = 0; position < rows.size(); ++position) {
@@ -151,7 +150,7 @@ Expected<CDMSInformationTable*> saveInformationTableTile(CDMSInformationTable* e
   return finishWrite(table, check);
 }
 
-Expected<CDMSRollTable*> saveRollTableTile(CDMSRollTable* existing, const TileBasics& basics,
+Expected<CDMSRollTable*> saveRollTableTile(CDMSRollTable* existing, TileBasics basics,
                                            const VLCustomRollTable* table, bool isMultitiered,
                                            const std::vector<UVLDMScreenOption>& tiers) {
   if (!isMultitiered && table != nullptr) {
@@ -161,8 +160,8 @@ Expected<CDMSRollTable*> saveRollTableTile(CDMSRollTable* existing, const TileBa
   }
   WriteCheck check;
   CDMSRollTable* entity = entityToWrite(existing);
-  check.stored(entity->setName(trimmedText(basics.name)));
-  check.stored(entity->setTableDescription(trimmedText(basics.description)));
+  check.stored(entity->setName(trimmedText(std::move(basics.name))));
+  check.stored(entity->setTableDescription(trimmedText(std::move(basics.description))));
   writeLook(*entity, basics, check);
   deleteAll(entity->rows(), check);
   check.stored(entity->setIsMultitieredTable(isMultitiered));
@@ -184,15 +183,15 @@ foundation::Status checkRollTableTile(const VLCustomRollTable& table) {
 }
 
 Expected<CDMSGlossaryDropdown*>
-saveGlossaryDropdownTile(CDMSGlossaryDropdown* existing, const TileBasics& basics,
+saveGlossaryDropdownTile(CDMSGlossaryDropdown* existing, TileBasics basics,
                          const std::vector<std::pair<std::string, std::string>>& entries) {
   if (auto refused = WriteCheck().int16("glossary rows", static_cast<std::int64_t>(entries.size())).status();
       !refused)
     return std::move(refused).error();
   WriteCheck check;
   CDMSGlossaryDropdown* glossary = entityToWrite(existing);
-  check.stored(glossary->setName(trimmedText(basics.name)));
-  check.stored(glossary->setGlossaryDescription(trimmedText(basics.description)));
+  check.stored(glossary->setName(trimmedText(std::move(basics.name))));
+  check.stored(glossary->setGlossaryDescription(trimmedText(std::move(basics.description))));
   writeLook(*glossary, basics, check);
   deleteAll(glossary->dropdowns(), check);
   for (std::size_t position = 0; position < entries.size(); ++position) {
@@ -205,26 +204,25 @@ saveGlossaryDropdownTile(CDMSGlossaryDropdown* existing, const TileBasics& basic
 }
 
 Expected<CDMSScrollableImage*>
-saveScrollableImageTile(CDMSScrollableImage* existing, const TileBasics& basics,
-                        const std::string& imageLocation,
+saveScrollableImageTile(CDMSScrollableImage* existing, TileBasics basics, const std::string& imageLocation,
                         const std::optional<platform::graphics::Image>& image) {
   WriteCheck check;
   CDMSScrollableImage* picture = entityToWrite(existing);
-  check.stored(picture->setName(trimmedText(basics.name)));
-  check.stored(picture->setImageDescription(trimmedText(basics.description)));
+  check.stored(picture->setName(trimmedText(std::move(basics.name))));
+  check.stored(picture->setImageDescription(trimmedText(std::move(basics.description))));
   writeLook(*picture, basics, check);
   check.stored(picture->setImageLocation(trimmedText(imageLocation)));
   if (image) writePicture(*picture, &CDMSScrollableImage::setImageData, *image, check);
   return finishWrite(picture, check);
 }
 
-Expected<CDMSPDFLocation*> savePDFLocationTile(CDMSPDFLocation* existing, const TileBasics& basics,
+Expected<CDMSPDFLocation*> savePDFLocationTile(CDMSPDFLocation* existing, TileBasics basics,
                                                const PDFPlace& place, const EncodedPicture& snapshot,
                                                VLCDFile* file) {
   WriteCheck check;
   CDMSPDFLocation* location = entityToWrite(existing);
-  check.stored(location->setName(trimmedText(basics.name)));
-  check.stored(location->setAdditionalInformation(trimmedText(basics.description)));
+  check.stored(location->setName(trimmedText(std::move(basics.name))));
+  check.stored(location->setAdditionalInformation(trimmedText(std::move(basics.description))));
   writeLook(*location, basics, check);
   check.stored(location->setPageNumber(fittedOrZero(place.pageNumber)));
   check.stored(location->setX(place.x));
@@ -237,13 +235,13 @@ Expected<CDMSPDFLocation*> savePDFLocationTile(CDMSPDFLocation* existing, const 
   return finishWrite(location, check);
 }
 
-Expected<CDMSCompendiumGroup*> saveCompendiumGroupTile(CDMSCompendiumGroup* existing,
-                                                       const TileBasics& basics, const UVLObjectList& items,
+Expected<CDMSCompendiumGroup*> saveCompendiumGroupTile(CDMSCompendiumGroup* existing, TileBasics basics,
+                                                       const UVLObjectList& items,
                                                        const std::vector<StoredCompendiumGroupItem>& kept) {
   WriteCheck check;
   CDMSCompendiumGroup* group = entityToWrite(existing);
-  check.stored(group->setName(basics.name));
-  check.stored(group->setAdditionalInformatino(basics.description));
+  check.stored(group->setName(std::move(basics.name)));
+  check.stored(group->setAdditionalInformatino(std::move(basics.description)));
   deleteAll(group->items(), check);
   std::vector<StoredCompendiumGroupItem> written;
   for (const UVLObjectPtr& object : items)

@@ -26,7 +26,8 @@
 namespace velmora {
 
 /// What every tile has: its name, its text (the content, table, glossary or image description,
-/// or the additional information) and its colour and icon numbers.
+/// or the additional information) and its colour and icon numbers. The writers take it by value and
+/// move its texts into the store: a name from a file may be many megabytes.
 struct TileBasics {
   std::string name;
   std::string description;
@@ -35,27 +36,27 @@ struct TileBasics {
 };
 
 platform::foundation::Expected<CDMSSimpleText*> saveSimpleTextTile(CDMSSimpleText* existing,
-                                                                   const TileBasics& basics);
+                                                                   TileBasics basics);
 platform::foundation::Expected<CDMSInformationTable*>
-saveInformationTableTile(CDMSInformationTable* existing, const TileBasics& basics,
+saveInformationTableTile(CDMSInformationTable* existing, TileBasics basics,
                          const std::vector<quorin::VLRow>& rows);
 /// A multi-tiered table links the tiers' tables in order and has no rows of its own; a single
 /// table is unlinked from former tiers and gets a header row and a row per option (nested tables
 /// are stored as tables of their own); without a table only the basics change.
-platform::foundation::Expected<CDMSRollTable*>
-saveRollTableTile(CDMSRollTable* existing, const TileBasics& basics, const VLCustomRollTable* table,
-                  bool isMultitiered, const std::vector<UVLDMScreenOption>& tiers);
+platform::foundation::Expected<CDMSRollTable*> saveRollTableTile(CDMSRollTable* existing, TileBasics basics,
+                                                                 const VLCustomRollTable* table,
+                                                                 bool isMultitiered,
+                                                                 const std::vector<UVLDMScreenOption>& tiers);
 /// Whether `saveRollTableTile` takes the table's numbers and nesting; the refusal names the field.
 /// Changes nothing, so that a caller writing several tables in one save can check them all first.
 platform::foundation::Status checkRollTableTile(const VLCustomRollTable& table);
 /// One row per (title, content) pair.
 platform::foundation::Expected<CDMSGlossaryDropdown*>
-saveGlossaryDropdownTile(CDMSGlossaryDropdown* existing, const TileBasics& basics,
+saveGlossaryDropdownTile(CDMSGlossaryDropdown* existing, TileBasics basics,
                          const std::vector<std::pair<std::string, std::string>>& entries);
 /// Without an image the stored picture stays.
 platform::foundation::Expected<CDMSScrollableImage*>
-saveScrollableImageTile(CDMSScrollableImage* existing, const TileBasics& basics,
-                        const std::string& imageLocation,
+saveScrollableImageTile(CDMSScrollableImage* existing, TileBasics basics, const std::string& imageLocation,
                         const std::optional<platform::graphics::Image>& image);
 
 struct PDFPlace {
@@ -84,9 +85,10 @@ private:
 };
 
 /// Without a snapshot, or with one that cannot be encoded, the stored snapshot stays.
-platform::foundation::Expected<CDMSPDFLocation*>
-savePDFLocationTile(CDMSPDFLocation* existing, const TileBasics& basics, const PDFPlace& place,
-                    const EncodedPicture& snapshot, VLCDFile* file);
+platform::foundation::Expected<CDMSPDFLocation*> savePDFLocationTile(CDMSPDFLocation* existing,
+                                                                     TileBasics basics, const PDFPlace& place,
+                                                                     const EncodedPicture& snapshot,
+                                                                     VLCDFile* file);
 /// A compendium group's item as stored: the content it names by name, kind text and origin.
 struct StoredCompendiumGroupItem {
   std::string name;
@@ -99,7 +101,7 @@ struct StoredCompendiumGroupItem {
 /// One item per content object: its name, kind and whether it is home-made; then the `kept` items
 /// as they were stored (items that name no content now, written back so that none is lost).
 platform::foundation::Expected<CDMSCompendiumGroup*>
-saveCompendiumGroupTile(CDMSCompendiumGroup* existing, const TileBasics& basics, const UVLObjectList& items,
+saveCompendiumGroupTile(CDMSCompendiumGroup* existing, TileBasics basics, const UVLObjectList& items,
                         const std::vector<StoredCompendiumGroupItem>& kept = {});
 
 } // namespace velmora

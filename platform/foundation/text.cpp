@@ -1,5 +1,7 @@
 #include "platform/foundation/text.h"
 
+#include "platform/foundation/ascii_text.h"
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -49,10 +51,6 @@ FoldedText folded(std::string_view text) {
   }
   result.offsets.push_back(text.size());
   return result;
-}
-
-bool isAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 const icu::Normalizer2& nfcNormalizer() {

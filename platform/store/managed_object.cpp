@@ -1,5 +1,6 @@
 #include "platform/store/managed_object.h"
 
+#include "platform/foundation/ascii_text.h"
 #include "platform/foundation/assert.h"
 #include "platform/foundation/decimal_text.h"
 #include "platform/foundation/log.h"
@@ -51,11 +52,6 @@ void makeWholeNumber(AttributeType type, SqlValue& value) {
   value = static_cast<std::int64_t>(*real);
 }
 
-/// Plain ASCII is its own NFC form: no normalised copy is made of it.
-bool isAsciiText(std::string_view text) {
-  return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 /// Equal values, real numbers compared bit for bit: -0.0 is a change from 0.0, and NaN is no
 /// change from the same NaN.
 bool sameValue(const StoredValue& stored, const StoredValue& value) {
@@ -95,7 +91,7 @@ foundation::Status ManagedObject::setColumnValue(std::size_t property, SqlValue 
     return error;
   }
   if (auto* text = std::get_if<std::string>(&value);
-      text && type == AttributeType::string && !isAsciiText(*text))
+      text && type == AttributeType::string && !foundation::isAscii(*text))
     *text = foundation::nfc(*text);
   return keepColumnValue(property, StoredValue(value));
 }
@@ -106,7 +102,8 @@ foundation::Status ManagedObject::setText(std::size_t property, const std::optio
   if (!description.isAttribute() || description.attributeType != AttributeType::string)
     return setColumnValue(property, attribute_types::String::write(text));
   // Kept straight from the setter's text: a long text (a name from a file) is copied once.
-  if (isAsciiText(*text)) return keepColumnValue(property, StoredValue::ofText(*text));
+  // Plain ASCII is its own NFC form: no normalised copy is made of it.
+  if (foundation::isAscii(*text)) return keepColumnValue(property, StoredValue::ofText(*text));
   return keepColumnValue(property, StoredValue::ofText(foundation::nfc(*text)));
 }
 

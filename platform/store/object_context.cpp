@@ -1723,13 +1723,19 @@ foundation::Expected<std::vector<ManagedObject*>> ObjectContext::fetchMatching(c
   // SQLite would copy every column of every row into its sorter and read them all back.
   if (identity_[entity->index].empty() && !request.fetchLimit)
     return materializeSorted(entity->index, table.select + sql, values, fetch.order);
+  // With objects of the entity in memory, the keys come first, and only rows not yet in memory are
+  // read whole. All of them are sorted here, by the values the objects hold: sorting the keys,
+  // SQLite would copy a long text (a name from a file) into its sorter and read it back.
+  if (!identity_[entity->index].empty() && !request.fetchLimit && !fetch.order.empty()) {
+    auto objects = objectsByKey(entity->index, table.selectKeys + sql, values);
+    if (!objects) return objects;
+    return inOrder(entity->index, std::move(*objects), fetch.order);
+  }
   sql += fetch.orderBy;
   if (request.fetchLimit) {
     sql += " LIMIT ?";
     values.emplace_back(std::in_place_type<std::int64_t>, static_cast<std::int64_t>(*request.fetchLimit));
   }
-  // With objects of the entity in memory, the keys come first, and only rows not yet in memory are
-  // read whole.
   if (identity_[entity->index].empty()) return materializeAll(entity->index, table.select + sql, values);
   return objectsByKey(entity->index, table.selectKeys + sql, values);
 }
@@ -1895,28 +1901,17 @@ void ObjectContext::finishTaking(ReadAhead::Rows rows, bool adopted) {
 foundation::Expected<std::vector<ManagedObject*>>
 ObjectContext::materializeSorted(std::size_t entity, const std::string& sql,
                                  const std::vector<SqlValue>& values, const std::vector<RowOrder>& order) {
-  auto statement = database_.statement(sql);
-  if (!statement) return failedRead(statement.error());
-  SqliteStatement& rows = **statement;
-  rows.bindAll(values);
-  // Each object with the values it sorts by as the row holds them, one after another.
-  std::vector<ManagedObject*> objects;
-  std::vector<StoredValue> sortValues;
-  while (true) {
-    auto row = rows.step();
-    if (!row) return failedRead(row.error());
-    if (!*row) break;
-    const std::size_t read = sortValues.size();
-    for (const RowOrder& sort : order)
-      sortValues.push_back(rows.storedColumn(sort.column));
-    if (ManagedObject* object = materialize(entity, rows)) {
-      objects.push_back(object);
-    } else {
-      sortValues.resize(read);
-    }
-  }
+  auto objects = materializeAll(entity, sql, values);
+  if (!objects) return objects;
+  return inOrder(entity, std::move(*objects), order);
+}
+
+std::vector<ManagedObject*> ObjectContext::inOrder(std::size_t entity, std::vector<ManagedObject*> objects,
+                                                   const std::vector<RowOrder>& order) const {
+  // Compared where the objects hold their values: a copy of a long text would cost more than the sort.
+  const std::vector<std::size_t>& columns = statements_.table(entity).columnProperties;
   const auto stored = [&](std::size_t object, std::size_t sort) -> const StoredValue& {
-    return sortValues[object * order.size() + sort];
+    return objects[object]->columns_[columns[static_cast<std::size_t>(order[sort].column - 1)]];
   };
   const auto key = [&](std::size_t object) { return objects[object]->primaryKey_; };
   std::vector<ManagedObject*> sorted;

@@ -296,6 +296,9 @@ private:
                                                                       const std::string& sql,
                                                                       const std::vector<SqlValue>& values,
                                                                       const std::vector<RowOrder>& order);
+  /// `objects` in `order`, then by key, as SQLite's `ORDER BY` over their rows would give them.
+  std::vector<ManagedObject*> inOrder(std::size_t entity, std::vector<ManagedObject*> objects,
+                                      const std::vector<RowOrder>& order) const;
   std::int64_t nextKey(std::size_t entity);
   foundation::Expected<std::int64_t> largestStoredKey(std::size_t entity);
   foundation::Status claimKeys();

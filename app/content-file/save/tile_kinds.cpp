@@ -295,13 +295,14 @@ std::span<const DnDImportRollTableDMTile> tiersOf(const DnDImportRollTableDMTile
 }
 
 struct RollTableImport {
-  /// The names of the table being written and of the tables above it, by the import name rule.
-  std::vector<std::string> lineage;
+  /// The names of the table being written and of the tables above it, by the import name rule:
+  /// each held by the write of its table, which outlasts the writes below it.
+  std::vector<std::string_view> lineage;
   /// Combination tables left out, as the file names them.
   std::vector<std::string> leftOut;
 };
 
-Expected<CDMSRollTable*> writeRollTableWithTiers(const DnDImportRollTableDMTile& record, std::string key,
+Expected<CDMSRollTable*> writeRollTableWithTiers(const DnDImportRollTableDMTile& record, std::string_view key,
                                                  CDMSRollTable* existing, RollTableImport& run);
 
 /// One combination table stored as a roll table of its own (or over the stored one of its name);
@@ -322,16 +323,16 @@ Expected<std::optional<UVLDMScreenOption>> writeCombinationTable(const DnDImport
     foundation::log("Roll table : duplicate/no update " + quorin::nameInMessage(tier.name));
     return std::optional<UVLDMScreenOption>();
   }
-  auto written = writeRollTableWithTiers(tier, std::move(key), match ? match->customRollTable : nullptr, run);
+  auto written = writeRollTableWithTiers(tier, key, match ? match->customRollTable : nullptr, run);
   if (!written) return written.error();
   foundation::log(std::string("Roll table : ") + (match ? "updated " : "new saved ") +
                   quorin::nameInMessage(tier.name));
   return std::optional(tileOption(&UVLDMScreenOption::customRollTable, *written));
 }
 
-Expected<CDMSRollTable*> writeRollTableWithTiers(const DnDImportRollTableDMTile& record, std::string key,
+Expected<CDMSRollTable*> writeRollTableWithTiers(const DnDImportRollTableDMTile& record, std::string_view key,
                                                  CDMSRollTable* existing, RollTableImport& run) {
-  run.lineage.push_back(std::move(key));
+  run.lineage.push_back(key);
   std::vector<UVLDMScreenOption> tiers;
   for (const DnDImportRollTableDMTile& tier : tiersOf(record)) {
     auto option = writeCombinationTable(tier, run);

@@ -4,6 +4,7 @@
 #include "app/universal/races/race_content_orders.h"
 
 #include "app/store/testing/scoped_store.h"
+#include "app/store/velmora_model.h"
 #include "app/universal/features/uvl_feature_container.h"
 
 #include <gtest/gtest.h>

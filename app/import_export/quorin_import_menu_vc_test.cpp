@@ -3625,6 +3625,44 @@ TEST_F(ImportMenuTest, PicturesLeftOutForOneReasonSayItOnceAndNameAScreenfulOfOw
   EXPECT_EQ(storedCampaign("Crowded Group")->characters().size(), 40U);
 }
 
+// A campaign file's pictures are checked on a thread of their own, which the window never waits
+// for: reading a drawing goes through its every path. Nothing of the campaign is made before the
+// check is back; then its drawings are left out and told, and a bitmap is stored as it came.
+TEST_F(ImportMenuTest, ACampaignsPicturesAreCheckedBesideTheWindow) {
+  using platform::services::WorkOffThread;
+  namespace hostile = platform::graphics::testing;
+  const std::string drawing = hostile::drawingOfManyPaths(10);
+  const std::string bitmap = hostile::wholePng();
+  DnDImportCampaign campaign = fullCampaign("Drawn Group");
+  campaign.characters->front().picture = platform::foundation::Data(drawing.begin(), drawing.end());
+  DnDImportDMCharacterInfo tor;
+  tor.name = "Tor";
+  tor.picture = platform::foundation::Data(bitmap.begin(), bitmap.end());
+  campaign.characters->push_back(tor);
+  campaign.sessions->front().imageData = platform::foundation::Data(drawing.begin(), drawing.end());
+  {
+    WorkOffThread::HeldStarts held;
+    openMenu({file("Drawn.quorin", fileOf(campaign))});
+    waitForReading();
+    settle();
+    ASSERT_EQ(WorkOffThread::HeldStarts::waiting(), 1U);
+    EXPECT_EQ(storedCampaign("Drawn Group"), nullptr) << "the campaign was made before its pictures' check";
+    EXPECT_EQ(findVisible<quorin_alert::QuorinAlert>(), nullptr)
+        << "a result came before the pictures' check";
+  }
+  settle();
+  EXPECT_NE(findPart("\r\n2 pictures were left out: each is a drawing (SVG), not a photo or a bitmap "
+                     "picture.\r\nMira\r\nThe Barrow"),
+            nullptr);
+  const Campaign* stored = storedCampaign("Drawn Group");
+  ASSERT_NE(stored, nullptr);
+  ASSERT_EQ(stored->characters().size(), 2U);
+  for (const CampaignCharacter* character : stored->characters())
+    EXPECT_EQ(character->pictureData(), character->name() == "Tor" ? tor.picture : std::nullopt)
+        << character->name().value_or("");
+  EXPECT_FALSE(stored->sessions().front()->imageData().has_value());
+}
+
 /// The file's bytes with each mark replaced by its text: long texts written in at once, where the
 /// encoder would escape them a character at a time.
 std::string withTextsAtMarks(std::string bytes,

@@ -1819,6 +1819,37 @@ TEST_F(ImportMenuTest, ARecordNamedByALongTextIsCopiedThreeTimesATurnAtMost) {
   }
 }
 
+// A class named by a long text whose subclass's spell names it among its casters: after "Yes", no
+// turn of its save copies the name more than twice. The spell prepares each caster's name once for
+// its look-up, the merge and the names left to link, and compares the class it finds by that key;
+// the class prepares its name for the look-up of its stored twin on its first part's turn; and a
+// long-named record's first part comes on a turn after its look-up. The spell still casts from
+// the class, and the class is stored by its whole name.
+TEST_F(ImportMenuTest, AClassNamedByALongTextIsCopiedTwiceATurnAtMost) {
+  auto teacher = longNamedRecord<DnDImportCustomClass>("customClass-full.json", "Teacher");
+  ASSERT_TRUE(teacher);
+  if (!LongCopies::watched(teacher->name.size())) GTEST_SKIP() << "allocations are watched by the sanitizer";
+  openMenu({file("Teacher.quorin", fileOf(*teacher))});
+  waitForReading();
+  tap("Import All");
+  settle();
+  std::size_t most = 0;
+  {
+    LongCopies copies(teacher->name.size());
+    tap("Yes");
+    settle(3);
+    most = copies.mostInATurn();
+  }
+  ASSERT_NE(findPart("You now have a bunch of new options to play with!"), nullptr);
+  EXPECT_TRUE(castersOf("Full") == std::vector<std::string>{teacher->name}) << "the spell's casters";
+  EXPECT_EQ(
+      std::ranges::count_if(getCustomClasses(),
+                            [&](const CustomPClass* stored) { return stored->name() == teacher->name; }),
+      1)
+      << "the class stored by its whole name";
+  EXPECT_LE(most, 2U) << "copies of the long name in a turn";
+}
+
 /// Renames the one stored object of its kind named `from`, as its creator would.
 template <class Entity>
 void renameStored(const std::vector<Entity*>& stored, const std::string& from, const std::string& to) {

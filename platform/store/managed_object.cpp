@@ -51,11 +51,6 @@ void makeWholeNumber(AttributeType type, SqlValue& value) {
   value = static_cast<std::int64_t>(*real);
 }
 
-/// Plain ASCII is its own NFC form: no normalised copy is made of it.
-bool isAsciiText(std::string_view text) {
-  return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 /// Equal values, real numbers compared bit for bit: -0.0 is a change from 0.0, and NaN is no
 /// change from the same NaN.
 bool sameValue(const StoredValue& stored, const StoredValue& value) {
@@ -95,7 +90,7 @@ foundation::Status ManagedObject::setColumnValue(std::size_t property, SqlValue 
     return error;
   }
   if (auto* text = std::get_if<std::string>(&value);
-      text && type == AttributeType::string && !isAsciiText(*text))
+      text && type == AttributeType::string && !foundation::isAscii(*text)) // ASCII is its own NFC form
     *text = foundation::nfc(*text);
   return keepColumnValue(property, StoredValue(value));
 }
@@ -105,8 +100,9 @@ foundation::Status ManagedObject::setText(std::size_t property, const std::optio
   const PropertyDescription& description = entity_->properties.at(property).description;
   if (!description.isAttribute() || description.attributeType != AttributeType::string)
     return setColumnValue(property, attribute_types::String::write(text));
-  // Kept straight from the setter's text: a long text (a name from a file) is copied once.
-  if (isAsciiText(*text)) return keepColumnValue(property, StoredValue::ofText(*text));
+  // Kept straight from the setter's text: a long text (a name from a file) is copied once, and
+  // plain ASCII is its own NFC form.
+  if (foundation::isAscii(*text)) return keepColumnValue(property, StoredValue::ofText(*text));
   return keepColumnValue(property, StoredValue::ofText(foundation::nfc(*text)));
 }
 

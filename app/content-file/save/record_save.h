@@ -727,10 +727,11 @@ void writeInPartsFromTheStart(std::shared_ptr<const HomeMadeKind<Record, Entity>
     writeInPartsFromTheStart(kind, record, done);
   };
   auto looked = std::make_shared<const RecordUpdate<Record, Entity>>(std::move(*update));
-  if (!looked->longName)
+  if (!looked->longName || !kind->writeInParts)
     return writePartsFrom<Record, Entity>(std::move(write), std::move(looked), 0, std::move(done),
                                           std::move(anew));
-  // The first part on a turn after the look-up's: each prepares or copies the long name.
+  // The first part of a kind written in parts on a turn after the look-up's: each prepares or
+  // copies the long name (a record written after its look-up waits for the next turn already).
   platform::services::MainQueue::main().async(
       [write = std::move(write), looked = std::move(looked), done = std::move(done), anew = std::move(anew)] {
         writePartsFrom<Record, Entity>(write, looked, 0, done, anew);

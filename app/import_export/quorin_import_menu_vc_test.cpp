@@ -1762,6 +1762,37 @@ TEST_F(ImportMenuTest, ARecordNamedByALongTextIsCopiedThreeTimesATurnAtMost) {
   }
 }
 
+// A class named by a long text whose subclass's spell names it among its casters: after "Yes", no
+// turn of its save copies the name more than twice. The spell prepares each caster's name once for
+// its look-up, the merge and the names left to link, and compares the class it finds by that key;
+// the class prepares its name for the look-up of its stored twin on its first part's turn; and a
+// long-named record's first part comes on a turn after its look-up. The spell still casts from
+// the class, and the class is stored by its whole name.
+TEST_F(ImportMenuTest, AClassNamedByALongTextIsCopiedTwiceATurnAtMost) {
+  auto teacher = longNamedRecord<DnDImportCustomClass>("customClass-full.json", "Teacher");
+  ASSERT_TRUE(teacher);
+  if (!LongCopies::watched(teacher->name.size())) GTEST_SKIP() << "allocations are watched by the sanitizer";
+  openMenu({file("Teacher.quorin", fileOf(*teacher))});
+  waitForReading();
+  tap("Import All");
+  settle();
+  std::size_t most = 0;
+  {
+    LongCopies copies(teacher->name.size());
+    tap("Yes");
+    settle(3);
+    most = copies.mostInATurn();
+  }
+  ASSERT_NE(findPart("You now have a bunch of new options to play with!"), nullptr);
+  EXPECT_TRUE(castersOf("Full") == std::vector<std::string>{teacher->name}) << "the spell's casters";
+  EXPECT_EQ(
+      std::ranges::count_if(getCustomClasses(),
+                            [&](const CustomPClass* stored) { return stored->name() == teacher->name; }),
+      1)
+      << "the class stored by its whole name";
+  EXPECT_LE(most, 2U) << "copies of the long name in a turn";
+}
+
 /// Renames the one stored object of its kind named `from`, as its creator would.
 template <class Entity>
 void renameStored(const std::vector<Entity*>& stored, const std::string& from, const std::string& to) {
@@ -3566,6 +3597,44 @@ TEST_F(ImportMenuTest, PicturesLeftOutForOneReasonSayItOnceAndNameAScreenfulOfOw
   EXPECT_EQ(message.find("is not a picture"), message.rfind("is not a picture")) << "the reason is said once";
   ASSERT_NE(storedCampaign("Crowded Group"), nullptr);
   EXPECT_EQ(storedCampaign("Crowded Group")->characters().size(), 40U);
+}
+
+// A campaign file's pictures are checked on a thread of their own, which the window never waits
+// for: reading a drawing goes through its every path. Nothing of the campaign is made before the
+// check is back; then its drawings are left out and told, and a bitmap is stored as it came.
+TEST_F(ImportMenuTest, ACampaignsPicturesAreCheckedBesideTheWindow) {
+  using platform::services::WorkOffThread;
+  namespace hostile = platform::graphics::testing;
+  const std::string drawing = hostile::drawingOfManyPaths(10);
+  const std::string bitmap = hostile::wholePng();
+  DnDImportCampaign campaign = fullCampaign("Drawn Group");
+  campaign.characters->front().picture = platform::foundation::Data(drawing.begin(), drawing.end());
+  DnDImportDMCharacterInfo tor;
+  tor.name = "Tor";
+  tor.picture = platform::foundation::Data(bitmap.begin(), bitmap.end());
+  campaign.characters->push_back(tor);
+  campaign.sessions->front().imageData = platform::foundation::Data(drawing.begin(), drawing.end());
+  {
+    WorkOffThread::HeldStarts held;
+    openMenu({file("Drawn.quorin", fileOf(campaign))});
+    waitForReading();
+    settle();
+    ASSERT_EQ(WorkOffThread::HeldStarts::waiting(), 1U);
+    EXPECT_EQ(storedCampaign("Drawn Group"), nullptr) << "the campaign was made before its pictures' check";
+    EXPECT_EQ(findVisible<quorin_alert::QuorinAlert>(), nullptr)
+        << "a result came before the pictures' check";
+  }
+  settle();
+  EXPECT_NE(findPart("\r\n2 pictures were left out: each is a drawing (SVG), not a photo or a bitmap "
+                     "picture.\r\nMira\r\nThe Barrow"),
+            nullptr);
+  const Campaign* stored = storedCampaign("Drawn Group");
+  ASSERT_NE(stored, nullptr);
+  ASSERT_EQ(stored->characters().size(), 2U);
+  for (const CampaignCharacter* character : stored->characters())
+    EXPECT_EQ(character->pictureData(), character->name() == "Tor" ? tor.picture : std::nullopt)
+        << character->name().value_or("");
+  EXPECT_FALSE(stored->sessions().front()->imageData().has_value());
 }
 
 /// The file's bytes with each mark replaced by its text: long texts written in at once, where the

@@ -26,11 +26,6 @@ std::string preparedComposed(std::string_view text, MatchRule rule) {
   return std::string(text); // unreachable: every rule is handled above
 }
 
-bool isAscii(std::string_view text) {
-  return std::ranges::all_of(text,
-                             [](char character) { return static_cast<unsigned char>(character) < 0x80; });
-}
-
 // The same preparation for plain ASCII text, which needs no normalising and maps case byte by
 // byte; most names are such text, and look-ups prepare thousands of them. The trimmed rule trims
 // the text before it is copied: the blanks are the same either case.
@@ -74,7 +69,7 @@ void testing::setPreparationWatch(std::function<void(std::string_view text)> wat
 // Names compare after NFC, so a name typed with a combining accent finds the precomposed one.
 std::string preparedForMatch(std::string_view text, MatchRule rule) {
   if (preparationWatch()) preparationWatch()(text);
-  if (isAscii(text)) return preparedAscii(text, rule);
+  if (foundation::isAscii(text)) return preparedAscii(text, rule);
   return preparedComposed(foundation::nfc(text), rule);
 }
 

@@ -1,8 +1,10 @@
 #include "platform/foundation/text.h"
 
-#include "platform/foundation/ascii_text.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -238,6 +240,24 @@ void appendUtf8(std::string& into, char32_t codePoint) {
 
 bool isWhitespace(char32_t codePoint) {
   return isWhitespaceOrNewline(codePoint) && !isLineBreak(codePoint);
+}
+
+bool isAscii(std::string_view text) {
+  // A block's words joined first and tested once: the loop carries no branch a byte.
+  constexpr std::size_t kWords = 8;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  std::size_t at = 0;
+  for (; at + kWords * sizeof(std::uint64_t) <= text.size(); at += kWords * sizeof(std::uint64_t)) {
+    std::uint64_t joined = 0;
+    for (std::size_t word = 0; word < kWords; ++word) {
+      std::uint64_t bytes = 0;
+      std::memcpy(&bytes, text.data() + at + word * sizeof(bytes), sizeof(bytes));
+      joined |= bytes;
+    }
+    if ((joined & kHighBits) != 0) return false;
+  }
+  return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 bool isWhitespaceOrNewline(char32_t codePoint) {

@@ -39,6 +39,10 @@ void capitalize(std::string& text);
 /// too, which a caller that must not keep them replaces first.
 void appendUtf8(std::string& into, char32_t codePoint);
 
+/// Whether every byte of `text` is plain ASCII (below 0x80): read eight bytes at a time, as a name
+/// from a file may be mebibytes long.
+bool isAscii(std::string_view text);
+
 /// True for a code point of the Unicode white-space set that is not a line break (blank, tab, …).
 bool isWhitespace(char32_t codePoint);
 /// True for a code point of the Unicode white-space set, line breaks included.

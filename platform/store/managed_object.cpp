@@ -1,6 +1,5 @@
 #include "platform/store/managed_object.h"
 
-#include "platform/foundation/ascii_text.h"
 #include "platform/foundation/assert.h"
 #include "platform/foundation/decimal_text.h"
 #include "platform/foundation/log.h"
@@ -91,7 +90,7 @@ foundation::Status ManagedObject::setColumnValue(std::size_t property, SqlValue 
     return error;
   }
   if (auto* text = std::get_if<std::string>(&value);
-      text && type == AttributeType::string && !foundation::isAscii(*text))
+      text && type == AttributeType::string && !foundation::isAscii(*text)) // ASCII is its own NFC form
     *text = foundation::nfc(*text);
   return keepColumnValue(property, StoredValue(value));
 }
@@ -101,8 +100,8 @@ foundation::Status ManagedObject::setText(std::size_t property, const std::optio
   const PropertyDescription& description = entity_->properties.at(property).description;
   if (!description.isAttribute() || description.attributeType != AttributeType::string)
     return setColumnValue(property, attribute_types::String::write(text));
-  // Kept straight from the setter's text: a long text (a name from a file) is copied once.
-  // Plain ASCII is its own NFC form: no normalised copy is made of it.
+  // Kept straight from the setter's text: a long text (a name from a file) is copied once, and
+  // plain ASCII is its own NFC form.
   if (foundation::isAscii(*text)) return keepColumnValue(property, StoredValue::ofText(*text));
   return keepColumnValue(property, StoredValue::ofText(foundation::nfc(*text)));
 }

@@ -13,6 +13,7 @@
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
 #include "platform/services/main_queue.h"
+#include "platform/services/work_off_thread.h"
 
 #include <algorithm>
 #include <string>
@@ -277,6 +278,8 @@ struct CampaignInParts {
   /// character is let go of once made.
   std::vector<DnDImportDMCharacterInfo> characters;
   std::vector<DnDImportSession> sessions;
+  /// Found beside the window before the characters are checked; empty when the file has no picture.
+  CampaignPictureRefusals refusals;
   PicturesLeftOut pictures;
   /// Open from the first object made to the commit.
   std::unique_ptr<BatchSave> save;
@@ -347,12 +350,17 @@ void makeCharacters(CampaignRun run);
 void joinTheParts(CampaignRun run);
 void writeTheRest(CampaignRun run);
 
+std::optional<Error> refusalAt(std::vector<std::optional<Error>>& refusals, std::size_t index) {
+  return index < refusals.size() ? std::move(refusals[index]) : std::nullopt;
+}
+
 void checkCharacters(CampaignRun run) {
   const std::vector<DnDImportDMCharacterInfo>& file = *run->record->characters;
   const std::size_t end = std::min(file.size(), run->characters.size() + kCampaignCharactersATurn);
   while (run->characters.size() < end) {
-    DnDImportDMCharacterInfo& character = run->characters.emplace_back(file[run->characters.size()]);
-    run->pictures.leaveOut(character);
+    const std::size_t index = run->characters.size();
+    DnDImportDMCharacterInfo& character = run->characters.emplace_back(file[index]);
+    run->pictures.leaveOut(character, refusalAt(run->refusals.characters, index));
     if (auto fits = checkCharacter(character); !fits) return refuse(std::move(run), std::move(fits).error());
   }
   if (run->characters.size() < file.size()) return queue(checkCharacters, std::move(run));
@@ -365,8 +373,8 @@ void makeHead(CampaignRun run) {
   const DnDImportCampaign& record = *run->record;
   if (auto fits = checkWeb(record); !fits) return refuse(std::move(run), std::move(fits).error());
   if (record.sessions) run->sessions = *record.sessions;
-  for (DnDImportSession& session : run->sessions)
-    run->pictures.leaveOut(session);
+  for (std::size_t index = 0; index < run->sessions.size(); ++index)
+    run->pictures.leaveOut(run->sessions[index], refusalAt(run->refusals.sessions, index));
   run->result.picturesLeftOut = run->pictures.sentences();
   run->save = std::make_unique<BatchSave>();
   if (const auto& stopped = run->save->stopped()) return refuse(run, unsavedImport("campaign", *stopped));
@@ -477,6 +485,28 @@ void writeTheRest(CampaignRun run) {
   });
 }
 
+void checkTheRest(CampaignRun run) {
+  if (run->record->characters) return checkCharacters(std::move(run));
+  queue(makeHead, std::move(run));
+}
+
+/// The pictures checked on a thread of their own, which the window never waits for: reading one
+/// decodes it, and a drawing's reader goes through its every path.
+struct PictureCheck {
+  std::shared_ptr<const DnDImportCampaign> record;
+  CampaignPictureRefusals refusals;
+};
+
+void checkPictures(CampaignRun run) {
+  (void)platform::services::WorkOffThread::start<PictureCheck>(
+      {run->record, {}},
+      [](PictureCheck& check) { return findPictureRefusals(*check.record, check.refusals); },
+      [run](PictureCheck check) {
+        run->refusals = std::move(check.refusals);
+        checkTheRest(run);
+      });
+}
+
 void startInParts(CampaignRun run) {
   // The batch save is the campaign's from its first check: a batch asked for meanwhile waits.
   startBatchWork(run, [run] {
@@ -484,8 +514,8 @@ void startInParts(CampaignRun run) {
       // An update keeps the stored campaign's screen.
       if (auto fits = checkCampaignHead(*run->record, run->updating == nullptr); !fits)
         return refuse(run, std::move(fits).error());
-      if (run->record->characters) return checkCharacters(run);
-      queue(makeHead, run);
+      if (carriesPictures(*run->record)) return checkPictures(run);
+      checkTheRest(run);
     });
   });
 }

@@ -48,9 +48,10 @@ struct CampaignCreated {
 inline constexpr std::size_t kCampaignCharactersATurn = 64;
 
 /// `createCampaign` for a file from outside, with what `leavePicturesOut` leaves out of it left
-/// out of the new campaign and told in the result, its characters' work (their pictures, checks,
-/// making and writing) done `kCampaignCharactersATurn` at most a turn, on later turns of the main
-/// queue, so that a file of thousands holds up no turn for them all. Saved once, at its end, as one
+/// out of the new campaign and told in the result: its pictures checked first on a thread of their
+/// own, then its characters' work (their checks, making and writing) done `kCampaignCharactersATurn`
+/// at most a turn, on later turns of the main queue, so that a file of thousands holds up no turn
+/// for them all. Saved once, at its end, as one
 /// batch's save (BatchSave): a refusal leaves nothing of it, and a save the store does not take
 /// drops it from memory too. It waits while other work keeps a batch's save open (a batch's
 /// import: `startBatchWork`). `done` is given the result on a later turn; the file's record is kept

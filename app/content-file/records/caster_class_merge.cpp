@@ -1,17 +1,13 @@
 #include "app/content-file/records/caster_class_merge.h"
 
-#include <utility>
+#include <string>
+#include <unordered_set>
 
 namespace velmora {
 
 UVLClass::List mergedCasterClasses(UVLClass::List casters, const UVLClass::List& found) {
   if (found.empty()) return casters;
   std::unordered_set<std::string> names;
-  return mergedCasterClasses(std::move(casters), found, names);
-}
-
-UVLClass::List mergedCasterClasses(UVLClass::List casters, const UVLClass::List& found,
-                                   std::unordered_set<std::string>& names) {
   // Each class's name prepared once, rather than once for each class it is compared with: a
   // home-made class's name may be long.
   for (const auto& uvlClass : casters)

@@ -6,15 +6,9 @@
 
 #include "app/universal/classes/uvl_class.h"
 
-#include <string>
-#include <unordered_set>
-
 namespace velmora {
 
 /// `casters` with each class of `found` that it does not yet hold appended, in order.
 UVLClass::List mergedCasterClasses(UVLClass::List casters, const UVLClass::List& found);
-/// The same, giving the names of the merged classes as they compare (`UVLClass::normalizedName`).
-UVLClass::List mergedCasterClasses(UVLClass::List casters, const UVLClass::List& found,
-                                   std::unordered_set<std::string>& names);
 
 } // namespace velmora

@@ -11,7 +11,9 @@
 #include "platform/foundation/text.h"
 
 #include <algorithm>
+#include <deque>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -73,11 +75,6 @@ UVLClass::List classesNamed(const std::vector<std::string>& names) {
   return found;
 }
 
-bool isPlainAscii(std::string_view text) {
-  return std::ranges::all_of(text,
-                             [](char character) { return static_cast<unsigned char>(character) < 0x80; });
-}
-
 /// The built-in class whose name is `key` trimmed and lower-cased; none when no built-in class has it.
 std::optional<UVLClass> builtInClassNamed(std::string_view key) {
   for (const quorin::DnDClasses builtIn : quorin::DnDClasses::constants::ogl()) {
@@ -87,28 +84,71 @@ std::optional<UVLClass> builtInClassNamed(std::string_view key) {
   return std::nullopt;
 }
 
-/// The same as `classesNamed`, the home-made classes of a plain-ASCII name found by `storedNamed`:
-/// for such a name the import's rule and the table's agree. A name the rule would normalise, or
-/// one that both a built-in and a home-made class have, is left to the table, whose list order
-/// decides between them.
-UVLClass::List classesNamed(const std::vector<std::string>& names,
-                            const DnDImportCustomSpell::StoredClassLookUp& storedNamed) {
-  UVLClass::List found;
+/// The names the classes compare by (`UVLClass::normalizedName`), each held once. A name that is
+/// the key a class was found by is held as a view of that key, not copied: it may be long.
+class ComparedNames {
+public:
+  /// Whether `name` was not held yet; it must outlive this.
+  bool addView(std::string_view name) { return names_.insert(name).second; }
+  bool add(std::string name) {
+    if (names_.contains(name)) return false;
+    return names_.insert(owned_.emplace_back(std::move(name))).second;
+  }
+
+private:
+  std::deque<std::string> owned_; // its strings stay where they are as it grows
+  std::unordered_set<std::string_view> names_;
+};
+
+/// A caster's name as the import compares it: the look-up key (`preparedForMatch`, trimmed) of a
+/// plain-ASCII name, which is also its class's compared name; trimmed and lower-cased otherwise.
+struct CasterKey {
+  std::string key;
+  bool ascii = false;
+};
+
+std::vector<CasterKey> casterKeys(const std::vector<std::string>& names) {
+  std::vector<CasterKey> keys;
+  keys.reserve(names.size());
   for (const std::string& name : names) {
-    if (isPlainAscii(name)) {
-      const std::string key = quorin::preparedForMatch(name, quorin::MatchRule::trimmed);
+    const bool ascii = platform::foundation::isAscii(name);
+    keys.push_back(
+        {ascii ? quorin::preparedForMatch(name, quorin::MatchRule::trimmed) : casterKey(name), ascii});
+  }
+  return keys;
+}
+
+/// `casters` joined by the classes each name finds that `compared` does not hold yet, as
+/// `classesNamed` finds them, the home-made classes of a plain-ASCII name found by `storedNamed`:
+/// for such a name the import's rule and the table's agree, and a stored class of a plain-ASCII
+/// name compares by the key that found it. A name the rule would normalise, or one that both a
+/// built-in and a home-made class have, is left to the table, whose list order decides between
+/// them.
+void joinClassesNamed(UVLClass::List& casters, const std::vector<std::string>& names,
+                      const std::vector<CasterKey>& keys,
+                      const DnDImportCustomSpell::StoredClassLookUp& storedNamed, ComparedNames& compared) {
+  const auto join = [&](std::shared_ptr<UVLClass> uvlClass, bool added) {
+    if (added) casters.push_back(std::move(uvlClass));
+  };
+  for (std::size_t index = 0; index < names.size(); ++index) {
+    const auto& [key, ascii] = keys[index];
+    if (ascii) {
       std::optional<UVLClass> builtIn = builtInClassNamed(key);
       CustomPClass* stored = storedNamed(key);
       if (!builtIn || !stored) {
-        if (builtIn) found.push_back(std::make_shared<UVLClass>(std::move(*builtIn)));
-        if (stored) found.push_back(std::make_shared<UVLClass>(UVLClass{true, std::nullopt, stored, {}}));
+        if (builtIn) join(std::make_shared<UVLClass>(std::move(*builtIn)), compared.addView(key));
+        if (stored) {
+          auto found = std::make_shared<UVLClass>(UVLClass{true, std::nullopt, stored, {}});
+          const auto own = stored->textView(static_cast<std::size_t>(CustomPClass::Key::name));
+          join(found, own && platform::foundation::isAscii(*own) ? compared.addView(key)
+                                                                 : compared.add(found->normalizedName()));
+        }
         continue;
       }
     }
-    for (auto& uvlClass : classesNamed({name}))
-      found.push_back(std::move(uvlClass));
+    for (auto& uvlClass : classesNamed({names[index]}))
+      join(uvlClass, compared.add(uvlClass->normalizedName()));
   }
-  return found;
 }
 
 } // namespace
@@ -179,12 +219,16 @@ DnDImportCustomSpell::ImportedCasters
 DnDImportCustomSpell::importCasterClasses(const StoredClassLookUp& storedNamed) const {
   UVLClass::List casters = this->casters.toClasses();
   if (!allCasterNames || allCasterNames->empty()) return {std::move(casters), {}};
-  // The names the merge compared stand for the classes: a home-made class's name may be long.
-  std::unordered_set<std::string> held;
-  ImportedCasters imported{
-      mergedCasterClasses(std::move(casters), classesNamed(*allCasterNames, storedNamed), held), {}};
-  for (const std::string& name : *allCasterNames)
-    if (held.insert(casterKey(name)).second) imported.namesNotAmong.push_back(name);
+  // Each name prepared once for its look-up, the merge and the names left: a home-made class's
+  // name may be long.
+  const std::vector<CasterKey> keys = casterKeys(*allCasterNames);
+  ComparedNames compared;
+  for (const auto& uvlClass : casters)
+    if (uvlClass) (void)compared.add(uvlClass->normalizedName());
+  joinClassesNamed(casters, *allCasterNames, keys, storedNamed, compared);
+  ImportedCasters imported{std::move(casters), {}};
+  for (std::size_t index = 0; index < keys.size(); ++index)
+    if (compared.addView(keys[index].key)) imported.namesNotAmong.push_back((*allCasterNames)[index]);
   return imported;
 }
 

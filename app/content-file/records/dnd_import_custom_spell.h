@@ -68,7 +68,7 @@ struct DnDImportCustomSpell {
   /// The classes as `importCasterClasses` finds them, with the home-made classes of a plain-ASCII
   /// name found by `storedNamed` (a batch's index of stored names) rather than among every stored
   /// class; and the names of `allCasterNames` that none of them has, each once: classes not stored
-  /// yet when the spell was. Each class's name is read once for both.
+  /// yet when the spell was. Each name is prepared once for both.
   struct ImportedCasters {
     UVLClass::List classes;
     std::vector<std::string> namesNotAmong;

@@ -26,7 +26,7 @@ std::shared_ptr<UVLClass> builtInClass(quorin::DnDClasses classSTD) {
 /// Whether `name` may prepare to a built-in class's name, none longer than `longest`: plain ASCII
 /// keeps its length when lower-cased, so a name longer once trimmed names none.
 bool mayBeNamedLikeABuiltIn(std::string_view name, std::size_t longest) {
-  if (!std::ranges::all_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return true;
+  if (!platform::foundation::isAscii(name)) return true;
   const auto blank = [](char c) {
     return platform::foundation::isWhitespaceOrNewline(static_cast<char32_t>(c));
   };

@@ -41,6 +41,11 @@ std::vector<std::string> sentences(const std::vector<LeftOut>& leftOut) {
   return lines;
 }
 
+/// No picture is none, as the program's own export writes none.
+bool hasPicture(const std::optional<Data>& picture) {
+  return picture && !picture->empty();
+}
+
 } // namespace
 
 platform::foundation::Expected<platform::graphics::Image> pictureFromFile(const Data& bytes) {
@@ -52,24 +57,63 @@ std::string pictureLeftOut(std::string_view owner, const platform::foundation::E
   return quorin::nameInMessage(owner) + "'s picture was left out: it " + why.message;
 }
 
-void PicturesLeftOut::leaveOut(std::optional<Data>& picture, const std::string& owner) {
-  if (!picture || picture->empty()) return; // no picture, as the program's own export writes none
+std::optional<platform::foundation::Error> pictureRefusal(const std::optional<Data>& picture) {
+  if (!hasPicture(picture)) return std::nullopt;
   auto decoded = pictureFromFile(*picture);
-  if (decoded) return;
+  if (decoded) return std::nullopt;
+  return std::move(decoded).error();
+}
+
+void PicturesLeftOut::leaveOut(std::optional<Data>& picture, const std::string& owner,
+                               std::optional<platform::foundation::Error> refusal) {
+  if (!refusal) return;
   picture.reset();
-  leftOut_.push_back({owner, std::move(decoded).error()});
+  leftOut_.push_back({owner, std::move(*refusal)});
 }
 
 void PicturesLeftOut::leaveOut(DnDImportDMCharacterInfo& character) {
-  leaveOut(character.picture, character.name);
+  leaveOut(character, pictureRefusal(character.picture));
 }
 
 void PicturesLeftOut::leaveOut(DnDImportSession& session) {
-  leaveOut(session.imageData, session.name);
+  leaveOut(session, pictureRefusal(session.imageData));
+}
+
+void PicturesLeftOut::leaveOut(DnDImportDMCharacterInfo& character,
+                               std::optional<platform::foundation::Error> refusal) {
+  leaveOut(character.picture, character.name, std::move(refusal));
+}
+
+void PicturesLeftOut::leaveOut(DnDImportSession& session,
+                               std::optional<platform::foundation::Error> refusal) {
+  leaveOut(session.imageData, session.name, std::move(refusal));
 }
 
 std::vector<std::string> PicturesLeftOut::sentences() const {
   return velmora::sentences(leftOut_);
+}
+
+bool carriesPictures(const DnDImportCampaign& campaign) {
+  const auto characterPictured = [](const DnDImportDMCharacterInfo& each) {
+    return hasPicture(each.picture);
+  };
+  const auto sessionPictured = [](const DnDImportSession& each) { return hasPicture(each.imageData); };
+  return (campaign.characters && std::ranges::any_of(*campaign.characters, characterPictured)) ||
+         (campaign.sessions && std::ranges::any_of(*campaign.sessions, sessionPictured));
+}
+
+platform::foundation::Steps findPictureRefusals(const DnDImportCampaign& campaign,
+                                                CampaignPictureRefusals& refusals) {
+  if (campaign.characters)
+    for (const DnDImportDMCharacterInfo& character : *campaign.characters) {
+      refusals.characters.push_back(pictureRefusal(character.picture));
+      co_yield platform::foundation::stepEnd;
+    }
+  if (campaign.sessions)
+    for (const DnDImportSession& session : *campaign.sessions) {
+      refusals.sessions.push_back(pictureRefusal(session.imageData));
+      co_yield platform::foundation::stepEnd;
+    }
 }
 
 std::vector<std::string> leavePicturesOut(DnDImportDMCharacterInfo& character) {

@@ -10,8 +10,10 @@
 #include "app/content-file/records/dnd_import_session.h"
 #include "platform/foundation/data.h"
 #include "platform/foundation/expected.h"
+#include "platform/foundation/steps.h"
 #include "platform/graphics/image.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +25,10 @@ namespace velmora {
 platform::foundation::Expected<platform::graphics::Image>
 pictureFromFile(const platform::foundation::Data& bytes);
 
+/// Why `pictureFromFile` refuses the picture; none when it takes it, or there is none.
+std::optional<platform::foundation::Error>
+pictureRefusal(const std::optional<platform::foundation::Data>& picture);
+
 /// "<owner>'s picture was left out: it <why>".
 std::string pictureLeftOut(std::string_view owner, const platform::foundation::Error& why);
 
@@ -33,6 +39,9 @@ public:
   /// Takes the record's picture out when `pictureFromFile` refuses it.
   void leaveOut(DnDImportDMCharacterInfo& character);
   void leaveOut(DnDImportSession& session);
+  /// Takes the record's picture out when `refusal` says why, as `pictureRefusal` found it.
+  void leaveOut(DnDImportDMCharacterInfo& character, std::optional<platform::foundation::Error> refusal);
+  void leaveOut(DnDImportSession& session, std::optional<platform::foundation::Error> refusal);
   /// The sentences of the pictures taken out so far, in their order.
   std::vector<std::string> sentences() const;
 
@@ -41,10 +50,25 @@ private:
     std::string owner;
     platform::foundation::Error why;
   };
-  void leaveOut(std::optional<platform::foundation::Data>& picture, const std::string& owner);
+  void leaveOut(std::optional<platform::foundation::Data>& picture, const std::string& owner,
+                std::optional<platform::foundation::Error> refusal);
 
   std::vector<LeftOut> leftOut_;
 };
+
+/// Why each picture of a campaign's characters and of its sessions is refused (`pictureRefusal`),
+/// by their places in the file.
+struct CampaignPictureRefusals {
+  std::vector<std::optional<platform::foundation::Error>> characters;
+  std::vector<std::optional<platform::foundation::Error>> sessions;
+};
+
+/// Whether a character or a session of the campaign has a picture.
+bool carriesPictures(const DnDImportCampaign& campaign);
+/// Finds `refusals` a picture a step: work for a thread of its own, since a picture's check decodes
+/// it (a drawing's reader goes through its every path). `campaign` is only read.
+platform::foundation::Steps findPictureRefusals(const DnDImportCampaign& campaign,
+                                                CampaignPictureRefusals& refusals);
 
 /// Takes out of the record every picture `pictureFromFile` refuses, in file order; one sentence a
 /// reason: "Aria's picture was left out: it …." for one picture, "3 pictures were left out: each …."

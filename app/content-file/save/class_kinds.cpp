@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace velmora {
@@ -64,12 +66,13 @@ UVLClass::List importCasterClassList(const std::vector<DnDImportClass>& classes)
 
 /// The class to write over: a class of the record's name that its children stored meanwhile (a
 /// stripped copy of it that its own subclass casts from), else the one the duplicate check found.
-Expected<CustomPClass*> classToWrite(const std::string& name, CustomPClass* previous) {
-  // Inside a batch its index of stored names finds it: a read of the classes holding the name
-  // would carry the whole name, which a file may make of mebibytes.
+/// Inside a batch its index of stored names finds it by `key`, the name prepared for matching: a
+/// read of the classes holding the name would carry the whole name, which a file may make of
+/// mebibytes.
+Expected<CustomPClass*> classToWrite(const std::string& name, std::string_view key, CustomPClass* previous) {
   BatchSave* batch = BatchSave::open();
   const auto meanwhile =
-      batch ? batch->storedNamed<CustomPClass>(name) : storedEntityNamed<CustomPClass>(name);
+      batch ? batch->storedNamedByKey<CustomPClass>(key) : storedEntityNamed<CustomPClass>(name);
   if (!meanwhile) return meanwhile.error();
   return *meanwhile ? *meanwhile : previous;
 }
@@ -137,9 +140,13 @@ private:
   CustomPClass* previous_;
   std::shared_ptr<quorin::VLSource> source_;
   ClassValues values_;
+  /// Inside a batch, the name prepared for matching on the first part's turn, for the look-up on
+  /// the last part's: a name of mebibytes takes milliseconds to prepare.
+  std::string key_;
 };
 
 platform::foundation::Status ClassWrite::begin() {
+  if (BatchSave::open() != nullptr) key_ = quorin::preparedForMatch(record_.name, quorin::MatchRule::trimmed);
   values_ = record_.toClassValues();
   values_.source = source_.get();
   if (auto refused = checkClass(values_); !refused) return refused;
@@ -164,7 +171,7 @@ Expected<CustomPClass*> ClassWrite::end(std::vector<UVLSpell> spells) {
       batch ? equipmentNotStoredYet(*batch, record_) : std::vector<ConnectorName>{};
   for (const auto& caster : record_.importCasterClasses(importCasterClassList))
     if (caster) values_.spellcasting.spellcastingClasses.push_back(*caster);
-  auto target = classToWrite(record_.name, previous_);
+  auto target = classToWrite(record_.name, key_, previous_);
   if (!target) return std::move(target).error();
   values_.featuresLinkedApart = true;
   if (record_.customSpellList) values_.spellcasting.customSpellList = std::move(spells);

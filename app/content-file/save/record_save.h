@@ -641,8 +641,7 @@ void writePartsFrom(std::shared_ptr<WriteInParts<Entity>> write,
                     std::shared_ptr<const RecordUpdate<Record, Entity>> update, std::size_t index,
                     PartsDone<Record, Entity> done, std::function<void()> anew) {
   const Entity* record = write->written();
-  if (index > 0 && ((update->previous && update->previous->isDeleted()) || (record && record->isDeleted())))
-    return anew();
+  if ((update->previous && update->previous->isDeleted()) || (record && record->isDeleted())) return anew();
   if (index == write->parts()) {
     auto written = inOneSave<Entity>([&] { return write->last(); });
     if (!written || !update->batch || !update->longName)
@@ -727,9 +726,16 @@ void writeInPartsFromTheStart(std::shared_ptr<const HomeMadeKind<Record, Entity>
                               " was deleted while it was written, and is written as new");
     writeInPartsFromTheStart(kind, record, done);
   };
-  writePartsFrom<Record, Entity>(std::move(write),
-                                 std::make_shared<const RecordUpdate<Record, Entity>>(std::move(*update)), 0,
-                                 std::move(done), std::move(anew));
+  auto looked = std::make_shared<const RecordUpdate<Record, Entity>>(std::move(*update));
+  if (!looked->longName || !kind->writeInParts)
+    return writePartsFrom<Record, Entity>(std::move(write), std::move(looked), 0, std::move(done),
+                                          std::move(anew));
+  // The first part of a kind written in parts on a turn after the look-up's: each prepares or
+  // copies the long name (a record written after its look-up waits for the next turn already).
+  platform::services::MainQueue::main().async(
+      [write = std::move(write), looked = std::move(looked), done = std::move(done), anew = std::move(anew)] {
+        writePartsFrom<Record, Entity>(write, looked, 0, done, anew);
+      });
 }
 
 /// A record another one carries, written now into the carrier's save by its kind's rules, with its

@@ -1313,10 +1313,10 @@ void BM_RaceCreatorPageMadeWhenReached(benchmark::State& state) {
 }
 BENCHMARK(BM_RaceCreatorPageMadeWhenReached)->Unit(benchmark::kMillisecond);
 
-// A tap right after a creator opened, while its other pages are still to be made: the idle turn the
-// tap may land behind (one share of the pages made ahead) and the tap on the page control's next arrow,
-// served and laid out (goal: a frame, 16.7 ms). The queue's time stands still, as in a replayed
-// scenario, so that only the wall clock can end a share.
+// A tap right after a creator opened, while its other pages are still to be made: the turn the tap
+// may land behind (its due tasks and one idle share of the pages made ahead) and the tap on the page
+// control's next arrow, served and laid out (goal: a frame, 16.7 ms). The queue's time stands still, as in a
+// replayed scenario, so that only the wall clock can end a share.
 template <class Opened>
 void tapRightAfterOpening(benchmark::State& state, const std::function<std::unique_ptr<Opened>()>& open) {
   benchStore();
@@ -1331,6 +1331,8 @@ void tapRightAfterOpening(benchmark::State& state, const std::function<std::uniq
     auto opened = open();
     state.ResumeTiming();
     const auto start = Clock::now();
+    // The turn's due tasks go first: an idle turn waits for them.
+    (void)platform::services::MainQueue::main().runDueTasks();
     (void)platform::services::MainQueue::main().runIdleTurn();
     const auto tapped = Clock::now();
     platform::ui::input::tap(*opened->creator->vloPages->slider->rightButton);

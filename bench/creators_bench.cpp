@@ -561,7 +561,7 @@ struct OpenClassCreator {
     window.setRootViewController(navigation);
     window.makeKeyAndVisible();
     window.layoutIfNeeded();
-    if (settle) platform::services::MainQueue::main().runUntilIdle();
+    if (settle) (void)platform::services::MainQueue::main().runIdleTasks();
   }
   platform::ui::Window window{platform::graphics::Size{1024, 1366}};
   std::shared_ptr<CustomClassCreationVC> creator = std::make_shared<CustomClassCreationVC>();
@@ -887,7 +887,7 @@ void BM_CharacterEditorSaveFull(benchmark::State& state) {
     state.PauseTiming();
     auto open = std::make_unique<OpenCharacterEditor>("Bench Hero " + std::to_string(saved++));
     // The user saves from the review, long after the pages not shown yet were made.
-    platform::services::MainQueue::main().runUntilIdle();
+    (void)platform::services::MainQueue::main().runIdleTasks();
     state.ResumeTiming();
     open->editor->validateCreation();
     platform::services::MainQueue::main().runUntilIdle();
@@ -1151,7 +1151,7 @@ void BM_SubraceCreatorSaveWith20Features(benchmark::State& state) {
     state.PauseTiming();
     auto open = std::make_unique<OpenSubraceCreator>("Bench Kin " + std::to_string(saved++));
     // The user saves from the review, long after the pages not shown yet were made.
-    platform::services::MainQueue::main().runUntilIdle();
+    (void)platform::services::MainQueue::main().runIdleTasks();
     state.ResumeTiming();
     open->creator->validateCreation();
     platform::services::MainQueue::main().runUntilIdle();
@@ -1198,7 +1198,7 @@ struct OpenSubclassCreator {
     window.setRootViewController(navigation);
     window.makeKeyAndVisible();
     window.layoutIfNeeded();
-    if (settle) platform::services::MainQueue::main().runUntilIdle();
+    if (settle) (void)platform::services::MainQueue::main().runIdleTasks();
   }
   platform::ui::Window window{platform::graphics::Size{1024, 1366}};
   std::shared_ptr<NewCustomSubclassCreationVC> creator = std::make_shared<NewCustomSubclassCreationVC>();
@@ -1238,10 +1238,10 @@ void BM_SubclassCreatorSaveFullSubclass(benchmark::State& state) {
 }
 BENCHMARK(BM_SubclassCreatorSaveFullSubclass)->Unit(benchmark::kMillisecond);
 
-// Pages are made when first reached, the others one per turn of the main queue after the first
+// Pages are made when first reached, the others one per idle turn of the main queue after the first
 // frame. The edited class and subclass to their first frame (the benchmarks above also run the
-// queue until every page is made); the race and the monster opened and settled, every page made;
-// and one page made when the user turns to it before its turn came.
+// idle turns until every page is made); the race and the monster opened and settled, every page
+// made; and one page made when the user turns to it before its turn came.
 void BM_ClassCreatorFirstFrameFullClass(benchmark::State& state) {
   benchClassWithFortyFeatures();
   platform::foundation::LogCapture quiet;
@@ -1249,7 +1249,7 @@ void BM_ClassCreatorFirstFrameFullClass(benchmark::State& state) {
     auto open = std::make_unique<OpenClassCreator>(false);
     benchmark::DoNotOptimize(open->creator->vloPages);
     state.PauseTiming();
-    platform::services::MainQueue::main().runUntilIdle();
+    (void)platform::services::MainQueue::main().runIdleTasks();
     open.reset();
     state.ResumeTiming();
   }
@@ -1263,7 +1263,7 @@ void BM_SubclassCreatorFirstFrameFullSubclass(benchmark::State& state) {
     auto open = std::make_unique<OpenSubclassCreator>(false);
     benchmark::DoNotOptimize(open->creator->vloPages);
     state.PauseTiming();
-    platform::services::MainQueue::main().runUntilIdle();
+    (void)platform::services::MainQueue::main().runIdleTasks();
     open.reset();
     state.ResumeTiming();
   }
@@ -1274,7 +1274,7 @@ void BM_RaceCreatorOpenAndSettleWith20Features(benchmark::State& state) {
   benchStore();
   for (auto _ : state) {
     auto open = std::make_unique<OpenRaceCreator>("Bench Folk", true);
-    platform::services::MainQueue::main().runUntilIdle();
+    (void)platform::services::MainQueue::main().runIdleTasks();
     open->window.layoutIfNeeded();
     state.PauseTiming();
     open.reset();
@@ -1287,7 +1287,7 @@ void BM_MonsterCreatorOpenAndSettleWith30Actions(benchmark::State& state) {
   benchStore();
   for (auto _ : state) {
     auto open = std::make_unique<OpenMonsterCreator>("Bench Wyrm", 30);
-    platform::services::MainQueue::main().runUntilIdle();
+    (void)platform::services::MainQueue::main().runIdleTasks();
     open->window.layoutIfNeeded();
     state.PauseTiming();
     open.reset();
@@ -1306,7 +1306,7 @@ void BM_RaceCreatorPageMadeWhenReached(benchmark::State& state) {
     state.ResumeTiming();
     benchmark::DoNotOptimize(open->creator->vloPages->getPageAt(features.value_or(0)));
     state.PauseTiming();
-    platform::services::MainQueue::main().runUntilIdle();
+    (void)platform::services::MainQueue::main().runIdleTasks();
     open.reset();
     state.ResumeTiming();
   }
@@ -1314,9 +1314,9 @@ void BM_RaceCreatorPageMadeWhenReached(benchmark::State& state) {
 BENCHMARK(BM_RaceCreatorPageMadeWhenReached)->Unit(benchmark::kMillisecond);
 
 // A tap right after a creator opened, while its other pages are still to be made: the turn the tap
-// may land behind (one share of the pages made ahead) and the tap on the page control's next arrow,
-// served and laid out (goal: a frame, 16.7 ms). The queue's time stands still, as in a replayed
-// scenario, so that only the wall clock can end a share.
+// may land behind (its due tasks and one idle share of the pages made ahead) and the tap on the page
+// control's next arrow, served and laid out (goal: a frame, 16.7 ms). The queue's time stands still, as in a
+// replayed scenario, so that only the wall clock can end a share.
 template <class Opened>
 void tapRightAfterOpening(benchmark::State& state, const std::function<std::unique_ptr<Opened>()>& open) {
   benchStore();
@@ -1324,22 +1324,25 @@ void tapRightAfterOpening(benchmark::State& state, const std::function<std::uniq
   using Clock = std::chrono::steady_clock;
   double turns = 0;
   double taps = 0;
+  (void)platform::services::MainQueue::main().runIdleTasks(); // what the benchmarks before left
   for (auto _ : state) {
     state.PauseTiming();
     platform::services::VirtualClock still;
     auto opened = open();
     state.ResumeTiming();
     const auto start = Clock::now();
-    platform::services::MainQueue::main().runDueTasks();
+    // The turn's due tasks go first: an idle turn waits for them.
+    (void)platform::services::MainQueue::main().runDueTasks();
+    (void)platform::services::MainQueue::main().runIdleTurn();
     const auto tapped = Clock::now();
     platform::ui::input::tap(*opened->creator->vloPages->slider->rightButton);
     opened->window.layoutIfNeeded();
     turns += std::chrono::duration<double, std::milli>(tapped - start).count();
     taps += std::chrono::duration<double, std::milli>(Clock::now() - tapped).count();
     state.PauseTiming();
-    platform::services::MainQueue::main().runUntilIdle();
+    (void)platform::services::MainQueue::main().runIdleTasks();
     opened.reset();
-    platform::services::MainQueue::main().runUntilIdle();
+    (void)platform::services::MainQueue::main().runIdleTasks();
     state.ResumeTiming();
   }
   state.counters["turn_ms"] = benchmark::Counter(turns, benchmark::Counter::kAvgIterations);

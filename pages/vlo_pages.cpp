@@ -164,7 +164,9 @@ void VLOPages::buildPages() {
 void VLOPages::scheduleIdleBuild() {
   if (idleBuildQueued_) return;
   idleBuildQueued_ = true;
-  MainQueue::main().async([self = QPointer<VLOPages>(this), generation = generation_] {
+  // Pages made ahead only ready what the user may do next: they wait for turns the event loop
+  // would spend waiting, so that neither the first frame nor a tap waits behind them.
+  MainQueue::main().whenIdle([self = QPointer<VLOPages>(this), generation = generation_] {
     if (!self || self->generation_ != generation) return;
     self->idleBuildQueued_ = false;
     self->buildNextPage();

@@ -76,9 +76,9 @@ public:
   void setDelegate(VLOPagesDelegate* delegate);
   /// Set before the delegate: a page and its pane are then made when first reached (shown, or
   /// asked for by `getPageAt`) instead of all at once; until then a blank of the page's width
-  /// holds its place. The shown pages not reached are made on later turns of the main queue, a
-  /// share of a turn each (`BesideTurn`), after the form is set up, so that it is whole soon without
-  /// holding up its first page; a hidden page waits until it is shown. The host hears
+  /// holds its place. The shown pages not reached are made on later idle turns of the main queue
+  /// (`whenIdle`), a share of a turn each (`BesideTurn`), so that the form is whole soon without
+  /// holding up its first page or a gesture; a hidden page waits until it is shown. The host hears
   /// `VLOPagesDidBuildPage` after each.
   bool buildsPagesWhenReached = false;
 
@@ -160,7 +160,7 @@ private:
   void placePane(std::int64_t index, VLOPage& page);
   /// The page of that index, made now when it is not yet.
   VLOPage* reachPage(std::int64_t index);
-  /// Makes the next pages not made yet on a later turn of the main queue.
+  /// Makes the next pages not made yet on a later idle turn of the main queue.
   void scheduleIdleBuild();
   void buildNextPage();
   /// Whether the page at that index is shown and not made yet: one the turns beside the user make.

@@ -56,7 +56,7 @@ public:
   virtual void VLOPagePageControlTotalPressed() {}
   /// A page built when first reached has been made with its pane and placed.
   virtual void VLOPagesDidBuildPage(std::int64_t /*pageIndex*/) {}
-  /// Whether a shown page not reached yet is made ahead, on a later turn: false for a page the
+  /// Whether a shown page not reached yet is made ahead, on a later idle turn: false for a page the
   /// host is about to hide, which is then made once it is shown.
   virtual bool VLOPagesBuildsAhead(std::int64_t /*pageIndex*/) { return true; }
 };

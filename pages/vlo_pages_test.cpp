@@ -458,6 +458,10 @@ TEST_F(VLOPagesTest, BuildingHidingAndResizingThePagesBreaksNoConstraint) {
 // host asks for it, and until then holds its place with a blank of the page's width.
 class VLOPagesBuiltWhenReachedTest : public VLOPagesTest {
 protected:
+  void SetUp() override {
+    VLOPagesTest::SetUp();
+    ASSERT_TRUE(platform::services::MainQueue::main().runIdleTasks()); // what tests before left
+  }
   void build(std::vector<VLOPaneType> types) {
     form.buildsPagesWhenReached = true;
     host.form = &form;
@@ -469,13 +473,19 @@ protected:
     form.setReach(before);
     return built;
   }
-  /// Runs the queue's turns one at a time, the virtual clock standing still, until `count` pages
-  /// are made, and expects each turn to make one.
+  /// A turn of the event loop with nothing else left to do: its due tasks, then one idle task.
+  bool idleTurn() {
+    auto& queue = platform::services::MainQueue::main();
+    (void)queue.runDueTasks();
+    return queue.runIdleTurn();
+  }
+  /// Runs the queue's idle turns one at a time, the virtual clock standing still, until `count`
+  /// pages are made, and expects each turn to make one.
   void expectOnePagePerTurn(std::size_t count, const char* fault) {
     std::size_t built = builtPages().size();
     ASSERT_LE(built, 2u);
     for (std::size_t turn = 0; turn < count && built < count; ++turn) {
-      platform::services::MainQueue::main().runDueTasks();
+      EXPECT_TRUE(idleTurn()) << fault;
       EXPECT_EQ(builtPages().size(), built + 1) << fault;
       built = builtPages().size();
     }
@@ -543,13 +553,13 @@ TEST_F(VLOPagesBuiltWhenReachedTest, TheHostReachesAPageAndHearsOfItWhileItIsMad
 TEST_F(VLOPagesBuiltWhenReachedTest, APageHeldBackIsMadeOnlyWhenShownOrReached) {
   host.heldBack = {2, 4};
   build(textFields(5));
-  time.runUntilIdle();
+  ASSERT_TRUE(platform::services::MainQueue::main().runIdleTasks());
   EXPECT_EQ(builtPages(), (std::vector<std::int64_t>{0, 1, 3}));
   // The host hides page 4 and shows page 2: only the page shown is made, on a later turn.
   host.heldBack = {4};
   hide({4});
   EXPECT_EQ(builtPages(), (std::vector<std::int64_t>{0, 1, 3}));
-  time.runUntilIdle();
+  ASSERT_TRUE(platform::services::MainQueue::main().runIdleTasks());
   EXPECT_EQ(builtPages(), (std::vector<std::int64_t>{0, 1, 2, 3}));
   EXPECT_DOUBLE_EQ(form.getPageAt(2)->frame().origin.x, 2 * kWidth);
   ASSERT_NE(form.getPageAt(4), nullptr);
@@ -560,12 +570,17 @@ TEST_F(VLOPagesBuiltWhenReachedTest, ThePagesNotReachedAreMadeOnALaterTurnAndARe
   build(textFields(4));
   form.getPageAt(2);
   host.calls.clear();
-  // Made on the next turns, in order, each once: as many a turn as its share holds, each laid out.
+  // Not on the turns that serve the user's input and the frames: those never wait behind them.
   time.runUntilIdle();
+  EXPECT_TRUE(host.calls.empty());
+  // Made on the next idle turns, in order, each once: as many a turn as its share holds, each laid
+  // out.
+  auto& queue = platform::services::MainQueue::main();
+  ASSERT_TRUE(queue.runIdleTasks());
   EXPECT_EQ(host.calls, (Strings{"page 0", "pane 0", "built 0", "page 1", "pane 1", "built 1", "page 3",
                                  "pane 3", "built 3"}));
   host.calls.clear();
-  time.runUntilIdle();
+  ASSERT_TRUE(queue.runIdleTasks());
   EXPECT_TRUE(host.calls.empty());
   EXPECT_EQ(form.stack->arrangedSubviews().size(), 5u);
   EXPECT_EQ(form.constraintsBox.size(), 4u);
@@ -574,7 +589,7 @@ TEST_F(VLOPagesBuiltWhenReachedTest, ThePagesNotReachedAreMadeOnALaterTurnAndARe
   form.setDelegate(&host);
   form.setDelegate(&host);
   host.calls.clear();
-  time.runUntilIdle();
+  ASSERT_TRUE(queue.runIdleTasks());
   EXPECT_EQ(host.calls, (Strings{"page 0", "pane 0", "built 0", "page 1", "pane 1", "built 1", "page 2",
                                  "pane 2", "built 2"}));
 }
@@ -583,8 +598,8 @@ TEST_F(VLOPagesBuiltWhenReachedTest, PagesSlowerThanATurnsShareAreMadeOnePerTurn
   build(textFields(5));
   host.pageMakingTime = std::chrono::milliseconds(9);
   expectOnePagePerTurn(5, "one turn made more than one slow page");
-  platform::services::MainQueue::main().runDueTasks();
-  EXPECT_EQ(platform::services::MainQueue::main().pendingCount(), 0u);
+  (void)idleTurn();
+  EXPECT_EQ(platform::services::MainQueue::main().pendingIdleCount(), 0u);
 }
 
 // A page's layout counts in the turn's share with its making, and a turn begins no page that the
@@ -607,7 +622,7 @@ TEST_F(VLOPagesBuiltWhenReachedTest, ATurnBeginsNoPageItsShareCannotHoldWhileTim
 TEST_F(VLOPagesBuiltWhenReachedTest, PagesMadeAheadAreLaidOutInTheirOwnTurn) {
   build(textFields(4));
   for (int turn = 0; turn < 4 && builtPages().size() < 4; ++turn)
-    platform::services::MainQueue::main().runDueTasks();
+    (void)idleTurn();
   ASSERT_EQ(builtPages().size(), 4u);
   for (const std::int64_t index : {1, 2, 3}) {
     VLOPage* page = form.getPageAt(index);
@@ -621,12 +636,12 @@ TEST_F(VLOPagesBuiltWhenReachedTest, PagesMadeAheadAreLaidOutInTheirOwnTurn) {
 TEST_F(VLOPagesBuiltWhenReachedTest, AHiddenPageIsMadeAheadOnlyOnceItIsShown) {
   build(textFields(5));
   hide({2, 4});
-  time.runUntilIdle();
+  ASSERT_TRUE(platform::services::MainQueue::main().runIdleTasks());
   EXPECT_EQ(builtPages(), (std::vector<std::int64_t>{0, 1, 3}));
   form.visibility[4] = true;
   form.updatePageVisibility();
   EXPECT_EQ(builtPages(), (std::vector<std::int64_t>{0, 1, 3})) << "a page shown is made on a later turn";
-  time.runUntilIdle();
+  ASSERT_TRUE(platform::services::MainQueue::main().runIdleTasks());
   EXPECT_EQ(builtPages(), (std::vector<std::int64_t>{0, 1, 3, 4}));
   EXPECT_EQ(std::ranges::count(host.calls, "built 4"), 1);
   // A hidden page reached is made at once, and stays hidden.

@@ -18,6 +18,7 @@
 #include "pages/vlo_list_pane.h"
 #include "pages/vlo_pages.h"
 #include "pages/vlo_picker_pane.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/label.h"
 #include "platform/ui/navigation_controller.h"
@@ -259,6 +260,8 @@ protected:
     Creator& creator =
         this->openCreator(navigationScene_, std::move(opener), edited ? option.uvlObject() : nullptr);
     this->settle();
+    // The user looks at the first page while the idle turns make the others.
+    EXPECT_TRUE(platform::services::MainQueue::main().runIdleTasks());
     return creator;
   }
 

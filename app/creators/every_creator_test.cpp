@@ -76,11 +76,13 @@ struct Entry {
 };
 
 // Each creator's navigation scene and the record it stores; `keepsState`: whether it comes back
-// after quitting (the feature creators keep nothing); `dependent`: a kept value that only holds
-// beside another one, and that a change of its own rightly does not bring back; `entered`: what a
-// creation that passes its own checks needs.
+// after quitting (the feature creators keep nothing); `fillsEveryPageAsItAppears`: whether its own
+// fill makes every page once it shows; `dependent`: a kept value that only holds beside another
+// one, and that a change of its own rightly does not bring back; `entered`: what a creation that
+// passes its own checks needs.
 struct CreatorCase {
   static constexpr bool keepsState = true;
+  static constexpr bool fillsEveryPageAsItAppears = false;
   static constexpr std::string_view dependent = "";
   static constexpr std::array<Entry, 0> entered{};
 };
@@ -97,6 +99,12 @@ struct CreatorCase {
     using Record = record;                                                                                   \
     static constexpr Entry entered[] = {__VA_ARGS__};                                                        \
   };
+// Its own fill makes every page once it shows.
+#define CREATOR_CASE_FILLING(name, ...)                                                                      \
+  CREATOR_CASE_ENTERING(name##Entering, __VA_ARGS__)                                                         \
+  struct name##Creator : name##EnteringCreator {                                                             \
+    static constexpr bool fillsEveryPageAsItAppears = true;                                                  \
+  };
 constexpr auto typed = Entry::Gesture::type;
 constexpr auto tapped = Entry::Gesture::tap;
 constexpr auto confirmed = Entry::Gesture::confirm;
@@ -107,10 +115,10 @@ CREATOR_CASE(Class, classCreatorNavigation, CustomPClass)
 CREATOR_CASE(Background, backgroundCreatorNavigation, CustomPBackground)
 CREATOR_CASE(Weapon, weaponCreatorNavigation, CustomPWeapon)
 CREATOR_CASE(Subrace, subraceCreatorNavigation, CustomPSubrace)
-CREATOR_CASE_ENTERING(Spell, spellCreatorNavigation, CustomPSpell,
-                      {"officialDescription", typed, "Sparks fly."})
-CREATOR_CASE_ENTERING(Invocation, invocationCreatorNavigation, CustomPEldritchInvocation,
-                      {"description", typed, "You see in the dark."})
+CREATOR_CASE_FILLING(Spell, spellCreatorNavigation, CustomPSpell,
+                     {"officialDescription", typed, "Sparks fly."})
+CREATOR_CASE_FILLING(Invocation, invocationCreatorNavigation, CustomPEldritchInvocation,
+                     {"description", typed, "You see in the dark."})
 CREATOR_CASE_ENTERING(Armor, armorCreatorNavigation, CustomPArmor, {"armorClassBase", typed, "14"})
 CREATOR_CASE_ENTERING(Race, raceCreatorNavigation, CustomPRace, {"sizes", tapped, "Medium"},
                       {"movement", tapped, "Speed"}, {"", typed, "30"}, {"", tapped, "Done"})
@@ -123,6 +131,7 @@ CREATOR_CASE_ENTERING(Subclass, subclassCreatorNavigation, CustomPSubclass, {"of
 CREATOR_CASE_ENTERING(SelectionGroup, selectionGroupCreatorNavigation, CustomPSelectionGroup,
                       {"groupType", tapped, "Select"}, {"", tapped, "Terrain"},
                       {"groupSelection", tapped, "Select"}, {"", tapped, "Arctic"}, {"", confirmed, ""})
+#undef CREATOR_CASE_FILLING
 #undef CREATOR_CASE_ENTERING
 #undef CREATOR_CASE
 
@@ -377,6 +386,59 @@ TYPED_TEST(CreatorFrameTest, EveryControlTabReachesOnTheReviewPageShows) {
         << "Tab " << tab << " stopped on an unseen " << typeid(*focused).name() << " at "
         << focused->convertRect(focused->bounds(), nullptr).minY();
   }
+}
+
+// A creator opens on its first page and leaves the pages not reached to the idle turns, which the
+// turns serving input and frames never run. A page not made yet is made when the user reaches it,
+// by a tap on the page control's next arrow or by the keys, and shows its question and its pane,
+// filled: the review shows the name typed on the first page. The idle turns then make the rest.
+TYPED_TEST(CreatorFrameTest, APageNotMadeYetShowsItsFieldsWhenReachedByATapOrByTheKeys) {
+  if (TypeParam::fillsEveryPageAsItAppears) GTEST_SKIP() << "its own fill makes every page as it shows";
+  CreatorScreen& creator = this->open();
+  this->settle();
+  std::vector<std::int64_t> shown;
+  for (const CreatorPage& page : creator.pages())
+    if (creator.visibleIndex(page.key)) shown.push_back(creator.pageIndex(page.key).value_or(-1));
+  ASSERT_GE(shown.size(), 4u);
+  const auto made = [&creator](std::int64_t index) {
+    const vlo::VLOPages::Reach before = creator.vloPages->setReach({.builds = false});
+    const bool found = creator.vloPages->getPageAt(index) != nullptr;
+    creator.vloPages->setReach(before);
+    return found;
+  };
+  const std::int64_t third = shown[2];
+  const std::int64_t review = creator.pageIndex(this->pageWith(CreatorPane::review).key).value_or(-1);
+  EXPECT_FALSE(made(third)) << "made ahead on the turns the user's input needs";
+  EXPECT_FALSE(made(review)) << "made ahead on the turns the user's input needs";
+
+  auto* control = platform::ui::findSubview<vlo::VLOPageControl>(*creator.view());
+  ASSERT_NE(control, nullptr);
+  for (int next = 0; next < 2; ++next) {
+    this->tap(*control->rightButton);
+    this->settle();
+  }
+  ASSERT_EQ(creator.vloPages->currentPage(), third);
+  EXPECT_TRUE(this->shows(creator.pages()[static_cast<std::size_t>(third)].question));
+  vlo::VLOPage* tapped = creator.vloPages->getPageAt(third);
+  ASSERT_NE(tapped, nullptr);
+  ASSERT_NE(tapped->getPane(), nullptr);
+  EXPECT_TRUE(platform::ui::input::isOnScreen(*tapped->getPane()));
+
+  this->enter({this->pageWith(CreatorPane::textfield).key, Entry::Gesture::type, "Hollow Crown"});
+  EXPECT_FALSE(made(review));
+  const std::size_t stops = platform::ui::KeyViewLoop::stops(this->window()).size();
+  for (std::size_t tab = 0; tab <= stops && platform::ui::KeyFocus::focused() != control->lastButton; ++tab)
+    this->key(Qt::Key_Tab);
+  ASSERT_EQ(platform::ui::KeyFocus::focused(), control->lastButton);
+  this->key(Qt::Key_Space);
+  this->settle();
+  ASSERT_EQ(creator.vloPages->currentPage(), review);
+  EXPECT_TRUE(this->shows("Save"));
+  EXPECT_TRUE(this->shows("Hollow Crown"));
+
+  ASSERT_TRUE(platform::services::MainQueue::main().runIdleTasks());
+  for (const std::int64_t index : shown)
+    EXPECT_TRUE(made(index)) << creator.pages()[static_cast<std::size_t>(index)].key;
 }
 
 TYPED_TEST(CreatorFrameTest, LeavingAsksFirst) {

@@ -17,6 +17,7 @@
 #include "pages/vlo_review_pane.h"
 #include "platform/foundation/log.h"
 #include "platform/graphics/testing/hostile_pictures.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/label.h"
 #include "platform/ui/navigation_controller.h"
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 
 namespace velmora {
@@ -54,13 +56,15 @@ protected:
   }
 
   /// Pushed over another screen, as the home screen's menu opens it: it appears once its slide ends.
-  NewCreateCampaignVC& pushCreator() {
+  /// `whileSliding` runs as the slide begins.
+  NewCreateCampaignVC& pushCreator(const std::function<void()>& whileSliding = {}) {
     navigation_ = std::make_shared<platform::ui::NavigationController>(
         std::make_shared<platform::ui::ViewController>());
     window().setRootViewController(navigation_);
     settle();
     creator_ = storyboard_.instantiate(scene::newCampaign);
     navigation_->pushViewController(creator_, true);
+    if (whileSliding) whileSliding();
     settle();
     return *creator_;
   }
@@ -101,7 +105,10 @@ TEST_F(NewCampaignCreatorTest, ACustomAdventureAddsItsColourAndIconPages) {
 // The colour and icon pages a standard adventure hides are not made while the creator slides in;
 // a custom adventure makes them, its icons with them.
 TEST_F(NewCampaignCreatorTest, TheColourAndIconPagesAreMadeOnlyOnceACustomAdventureShowsThem) {
-  NewCreateCampaignVC& creator = pushCreator();
+  auto& queue = platform::services::MainQueue::main();
+  // Idle turns come as the slide begins, and again once the creator shows.
+  NewCreateCampaignVC& creator = pushCreator([&queue] { EXPECT_TRUE(queue.runIdleTasks()); });
+  ASSERT_TRUE(queue.runIdleTasks());
   const auto made = [&creator](Page page) {
     const vlo::VLOPages::Reach before = creator.vloPages->setReach({.builds = false});
     vlo::VLOPage* built = creator.vloPages->getPageAt(page);
@@ -124,6 +131,7 @@ TEST_F(NewCampaignCreatorTest, TheColourAndIconPagesAreMadeOnlyOnceACustomAdvent
   tap(*adventures.cellForRow(custom));
   settle();
   ASSERT_TRUE(creator.draft.isCustom());
+  ASSERT_TRUE(queue.runIdleTasks());
   for (const Page page : {Page::color1, Page::color2, Page::icon})
     EXPECT_NE(made(page), nullptr) << page;
   vlo::VLOPage* icons = made(Page::icon);
@@ -300,6 +308,8 @@ TEST_F(NewCampaignCreatorTest, TheCancelIconClosesTheIconAndColorPrompts) {
 TEST_F(NewCampaignCreatorTest, EditingAPlayerKeepsItImportedAndDeletingAsksFirst) {
   using quorin_alert::QuorinAlertButton;
   NewCreateCampaignVC& creator = openCreator();
+  // The user looks at the first page while the idle turns make the others, the review among them.
+  ASSERT_TRUE(platform::services::MainQueue::main().runIdleTasks());
   DnDImportDMCharacterInfo record;
   record.name = "Vex the Bold";
   creator.importCharacter(writeFile("Vex.quorin", record::encodeFile(record)));

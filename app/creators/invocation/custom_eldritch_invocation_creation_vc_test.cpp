@@ -21,6 +21,7 @@
 #include "app/writers/spell_writers.h"
 #include "pages/vlo_pages.h"
 #include "pages/vlo_picker_pane.h"
+#include "platform/services/main_queue.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/state_restoration.h"
@@ -138,6 +139,8 @@ TEST_F(InvocationCreatorTest, ShowsItsTenPagesWithTheirQuestionsInEveryLook) {
 
 TEST_F(InvocationCreatorTest, ThePickersSetTheRequirementsAndTheReviewWordsThem) {
   CustomEldritchInvocationCreationVC& creator = open();
+  // The user looks at the first page while the idle turns make the others, the review among them.
+  ASSERT_TRUE(platform::services::MainQueue::main().runIdleTasks());
   EXPECT_EQ(creator.VLOPickerPaneNumberOfRows(picker(CEIPages::levelRequirement)), 20);
   EXPECT_EQ(creator.VLOPickerPaneTitleFor(picker(CEIPages::levelRequirement), 0), "None");
   EXPECT_EQ(creator.VLOPickerPaneTitleFor(picker(CEIPages::levelRequirement), 1), "2");

@@ -224,6 +224,17 @@ protected:
     settle();
   }
 
+  /// "Import All" and "Yes" on the file read: the most copies of a text `length` bytes long made in
+  /// one turn of the import.
+  std::size_t mostLongCopiesInATurnOfTheImport(std::size_t length) {
+    tap("Import All");
+    settle();
+    testing::LongCopies copies(length);
+    tap("Yes");
+    settle(3);
+    return copies.mostInATurn();
+  }
+
   /// The menu opened on one batch file, read, and "Import All" confirmed: the run's result is on
   /// screen.
   void importAll(const fs::path& batchFile) {
@@ -1689,15 +1700,7 @@ TEST_F(ImportMenuTest, ARollTableNamedByALongTextIsCopiedAFewTimesATurnAtMost) {
   if (!LongCopies::watched(weather->name.size())) GTEST_SKIP() << "allocations are watched by the sanitizer";
   openMenu({file("Weather.quorin", fileOf(*weather))});
   waitForReading();
-  tap("Import All");
-  settle();
-  std::size_t most = 0;
-  {
-    LongCopies copies(weather->name.size());
-    tap("Yes");
-    settle(3);
-    most = copies.mostInATurn();
-  }
+  const std::size_t most = mostLongCopiesInATurnOfTheImport(weather->name.size());
   ASSERT_NE(findPart("You now have a bunch of new options to play with!"), nullptr);
   EXPECT_LE(most, 2U) << "copies of the long name in a turn";
   const auto stored = allDMScreenTileObjects(DMScreenTileKinds::all());
@@ -1747,15 +1750,7 @@ TEST_F(ImportMenuTest, ARecordNamedByALongTextIsCopiedThreeTimesATurnAtMost) {
     testing::ScopedStore fresh;
     openMenu({file("Lantern.quorin", fileOf(*c.batch))});
     waitForReading();
-    tap("Import All");
-    settle();
-    std::size_t most = 0;
-    {
-      LongCopies copies(name.size());
-      tap("Yes");
-      settle(3);
-      most = copies.mostInATurn();
-    }
+    const std::size_t most = mostLongCopiesInATurnOfTheImport(name.size());
     ASSERT_TRUE(shows("You now have a bunch of new options to play with!"));
     EXPECT_EQ(c.stored(), std::vector<std::string>{name}) << "the record stored by its whole name";
     EXPECT_LE(most, c.mostInATurn) << "copies of the long name in a turn";
@@ -1774,15 +1769,7 @@ TEST_F(ImportMenuTest, AClassNamedByALongTextIsCopiedTwiceATurnAtMost) {
   if (!LongCopies::watched(teacher->name.size())) GTEST_SKIP() << "allocations are watched by the sanitizer";
   openMenu({file("Teacher.quorin", fileOf(*teacher))});
   waitForReading();
-  tap("Import All");
-  settle();
-  std::size_t most = 0;
-  {
-    LongCopies copies(teacher->name.size());
-    tap("Yes");
-    settle(3);
-    most = copies.mostInATurn();
-  }
+  const std::size_t most = mostLongCopiesInATurnOfTheImport(teacher->name.size());
   ASSERT_NE(findPart("You now have a bunch of new options to play with!"), nullptr);
   EXPECT_TRUE(castersOf("Full") == std::vector<std::string>{teacher->name}) << "the spell's casters";
   EXPECT_EQ(

@@ -1,6 +1,5 @@
 #include "platform/foundation/text.h"
 
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

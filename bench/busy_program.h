@@ -2,7 +2,11 @@
 
 // A program's figures beside a busy program on the same processor, as on a user's busy machine:
 // the benchmark pins itself to one processor and starts a program there that keeps it busy. With
-// the processor shared fairly the benchmark gets half of it, so about twice its figure alone.
+// the processor shared fairly the benchmark gets half of it, so about twice its figure alone; but
+// the system hands the processor over a slice at a time, so a turn shorter than the busy program's
+// slice waits out one whole slice of it, however fair the share.
+
+#include "bench/median.h"
 
 #include <sched.h>
 #include <signal.h>
@@ -10,11 +14,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace velmora::bench {
 
@@ -71,8 +79,33 @@ public:
   BusyProgram(const BusyProgram&) = delete;
   BusyProgram& operator=(const BusyProgram&) = delete;
 
+  /// How long the busy program keeps the processor once the system hands it over, in milliseconds:
+  /// the calling thread, on the same processor, reads the clock for `probe` and takes the median of
+  /// the waits between two of its reads (the system's slice, rounded up to its tick).
+  static double heldMilliseconds(std::chrono::milliseconds probe = std::chrono::milliseconds{100}) {
+    using Clock = std::chrono::steady_clock;
+    // Longer than a read of the clock can take on a processor of its own.
+    constexpr std::chrono::microseconds kAWait{200};
+    std::vector<double> waits;
+    const Clock::time_point end = Clock::now() + probe;
+    for (Clock::time_point last = Clock::now(), now = last; now < end; last = now) {
+      now = Clock::now();
+      if (now - last > kAWait) waits.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+    }
+    return median(std::move(waits));
+  }
+
 private:
   pid_t process_;
 };
+
+/// What a figure beside the busy program makes against the same figure alone, `held` being how
+/// long the busy program keeps the processor once it has it: 2 when the processor is shared fairly,
+/// far more when the program is starved. A fair share makes a figure longer than `held` about
+/// twice as long, and one shorter than it longer by one `held`, so the figure is read against that.
+inline double besideRatio(double alone, double busy, double held) {
+  const double fair = alone + std::max(alone, held);
+  return 2 * busy / std::max(1e-6, fair);
+}
 
 } // namespace velmora::bench

@@ -17,6 +17,8 @@
 // busy program that it starts itself on that processor, by turns: the slowest gesture alone and
 // busy, and the busy median against the alone one (goal: "gesture_ratio" within 3; the processor
 // shared fairly makes it 2); a busy run over 3 times the alone median counts in "runs_over_goal".
+// Both read the alone figure as a fair share would stretch it: a gesture shorter than the busy
+// program's slice ("held_ms", measured beside it) waits out one slice, not as long again.
 //
 // The records come from the committed full records of the checkout named by VELMORA_SOURCE_DIR (the
 // current folder when it is not set).
@@ -229,12 +231,14 @@ void BM_HostileFileImportedBesideABusyProgram(benchmark::State& state) {
   const velmora::bench::OnOneProcessor pinned;
   std::vector<double> alone;
   std::vector<double> busy;
+  std::vector<double> held;
   std::string step;
   for (auto _ : state) {
     alone.push_back(slowestOf(importedOnce(state).gestures));
     Import import;
     {
       const velmora::bench::BusyProgram beside;
+      held.push_back(velmora::bench::BusyProgram::heldMilliseconds());
       import = importedOnce(state);
     }
     busy.push_back(slowestOf(import.gestures));
@@ -243,12 +247,16 @@ void BM_HostileFileImportedBesideABusyProgram(benchmark::State& state) {
   }
   state.SetLabel(step);
   const double aloneMedian = velmora::bench::median(alone);
+  const double heldMedian = velmora::bench::median(held);
   state.counters["slowest_gesture_ms_alone"] = aloneMedian;
   state.counters["slowest_gesture_ms_busy"] = velmora::bench::median(busy);
   state.counters["worst_slowest_gesture_ms_busy"] = *std::ranges::max_element(busy);
-  state.counters["gesture_ratio"] = velmora::bench::median(busy) / std::max(1e-6, aloneMedian);
-  state.counters["runs_over_goal"] = static_cast<double>(
-      std::ranges::count_if(busy, [&](double slowest) { return slowest > kBusyRatioGoal * aloneMedian; }));
+  state.counters["held_ms"] = heldMedian;
+  state.counters["gesture_ratio"] =
+      velmora::bench::besideRatio(aloneMedian, velmora::bench::median(busy), heldMedian);
+  state.counters["runs_over_goal"] = static_cast<double>(std::ranges::count_if(busy, [&](double slowest) {
+    return velmora::bench::besideRatio(aloneMedian, slowest, heldMedian) > kBusyRatioGoal;
+  }));
 }
 BENCHMARK(BM_HostileFileImportedBesideABusyProgram)
     ->DenseRange(0, kLastPlace)

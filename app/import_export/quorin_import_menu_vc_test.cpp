@@ -2152,6 +2152,63 @@ TEST_F(ImportMenuTest, ABatchOnAFullDiskStopsAtTheFirstFailureAndLeavesTheStoreA
   EXPECT_EQ(getCustomSpells().size(), 301U);
 }
 
+// A record named by a text larger than the store's memory leaves its row's pages in memory for the
+// batch's one save rather than writing them in its own turn: on a full disk that save fails, and the
+// import says so and keeps nothing of the record; once there is room, the file imports whole.
+TEST_F(ImportMenuTest, ARecordNamedByALongTextOnAFullDiskIsRefusedWholeAndImportsOnceThereIsRoom) {
+  platform::store::testing::FaultVfs& faults = platform::store::testing::FaultVfs::instance();
+  const auto classesNamed = [](const std::string& name) {
+    return std::ranges::count_if(getCustomClasses(),
+                                 [&](CustomPClass* stored) { return stored->name() == name; });
+  };
+  const auto tablesNamed = [](const std::string& name) {
+    return std::ranges::count_if(allDMScreenTileObjects(DMScreenTileKinds::all()),
+                                 [&](const UVLObjectPtr& tile) { return tile->name() == name; });
+  };
+  auto teacher = longNamedRecord<DnDImportCustomClass>("customClass-full.json", "Teacher");
+  auto weather = longNamedRecord<DnDImportRollTableDMTile>("rollTableDMS-full.json", "Weather");
+  ASSERT_TRUE(teacher);
+  ASSERT_TRUE(weather);
+  // Twice what the store's memory holds.
+  const std::string longText(std::size_t{4} << 20, 'x');
+  teacher->name = "Teacher " + longText;
+  weather->name = "Weather " + longText;
+  const struct {
+    const char* what;
+    std::string file;
+    std::string name;
+    std::function<long(const std::string&)> storedNamed;
+  } cases[] = {
+      {"a class", fileOf(*teacher), teacher->name, classesNamed},
+      {"a roll table", fileOf(*weather), weather->name, tablesNamed},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::ScopedStore full{{.vfs = platform::store::testing::FaultVfs::kName}};
+    const fs::path named = file("Long.quorin", c.file);
+    faults.fillDisk(true);
+    importAll(named);
+    const auto* result = findVisible<quorin_alert::QuorinAlert>();
+    ASSERT_NE(result, nullptr);
+    const std::string message = result->subTitleContent.value_or("");
+    EXPECT_NE(
+        message.find("records were not imported: the store cannot be written and nothing of the batch was "
+                     "saved ("),
+        std::string::npos)
+        << message.substr(0, 300);
+    EXPECT_NE(message.find("database or disk is full"), std::string::npos) << message.substr(0, 300);
+    EXPECT_EQ(message.find("✅"), std::string::npos) << message.substr(0, 300);
+    EXPECT_FALSE(viewContext().hasChanges()) << "nothing of the refused batch waits for a later save";
+    faults.fillDisk(false);
+    full.reopen();
+    EXPECT_EQ(c.storedNamed(c.name), 0) << "stored after the refusal";
+    importAll(named);
+    EXPECT_NE(findPart("You now have a bunch of new options to play with!"), nullptr);
+    full.reopen();
+    EXPECT_EQ(c.storedNamed(c.name), 1) << "stored once there is room";
+  }
+}
+
 // A batch whose one save the store refuses drops its records, so it says so once, in its own
 // result: the store's "Not Saved Yet" alert ("saved with your next change") would not be true.
 TEST_F(ImportMenuTest, ABatchTheStoreCannotSaveTellsItOnceAndTruly) {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <variant>
 
 namespace platform::store {
 
@@ -1109,18 +1110,61 @@ namespace {
 
 /// Binds a column as the file keeps it (see storedForm). Text and data are bound where the object
 /// holds them, without a copy: the caller runs the statement and clears its bindings before the
-/// object can change.
-void bindColumn(SqliteStatement& statement, int parameter, const PropertyDescription& description,
-                const StoredValue& value) {
-  if (description.isAttribute() && value.kind() == StoredValue::Kind::real)
+/// object can change. Gives the bytes of text or data bound.
+std::size_t bindColumn(SqliteStatement& statement, int parameter, const PropertyDescription& description,
+                       const StoredValue& value) {
+  if (description.isAttribute() && value.kind() == StoredValue::Kind::real) {
     statement.bind(parameter, storedForm(description.attributeType, value)); // may be a temporary
-  else
-    statement.bindInPlace(parameter, value);
+    return 0;
+  }
+  statement.bindInPlace(parameter, value);
+  if (const auto text = value.text()) return text->size();
+  if (const auto data = value.data()) return data->size();
+  return 0;
 }
 
-/// Runs a statement whose columns `bindColumn` bound, then lets go of them.
-foundation::Status runWithColumns(SqliteStatement& statement) {
-  foundation::Status written = statement.run();
+/// A row past this many bytes of text and data is written with room for it in SQLite's page cache.
+constexpr std::size_t kLargeRowBytes = std::size_t{1} << 20;
+
+/// SQLite's page cache made larger, while a statement runs, by the room a row of `bytes` takes: its
+/// pages and those of the indexes of its texts, three times its bytes. A row larger than the cache
+/// otherwise writes the pages it leaves in the log one by one, in the turn that stores it; with the
+/// room they wait in memory for a later write of the transaction (the save, which writes every page
+/// left, or a later statement's, a page at a time), which meets a full disk as any write does.
+class RoomForALargeRow {
+public:
+  RoomForALargeRow(SqliteDatabase& database, std::size_t bytes) {
+    if (bytes < kLargeRowBytes) return;
+    auto cache = database.query("PRAGMA cache_size", {});
+    auto page = database.query("PRAGMA page_size", {});
+    if (!cache || !page || cache->empty() || page->empty()) return;
+    const auto* size = std::get_if<std::int64_t>(&cache->front().front());
+    const auto* pageBytes = std::get_if<std::int64_t>(&page->front().front());
+    if (size == nullptr || pageBytes == nullptr) return;
+    // A negative size is in kibibytes, a positive one in pages.
+    const std::int64_t kibibytes = *size < 0 ? -*size : *size * *pageBytes / 1024;
+    const auto room = static_cast<std::int64_t>(3 * bytes / 1024);
+    if (!database.execute("PRAGMA cache_size = -" + std::to_string(kibibytes + room))) return;
+    database_ = &database;
+    before_ = *size;
+  }
+  ~RoomForALargeRow() {
+    if (database_ != nullptr) (void)database_->execute("PRAGMA cache_size = " + std::to_string(before_));
+  }
+  RoomForALargeRow(const RoomForALargeRow&) = delete;
+  RoomForALargeRow& operator=(const RoomForALargeRow&) = delete;
+
+private:
+  SqliteDatabase* database_ = nullptr;
+  std::int64_t before_ = 0;
+};
+
+/// Runs a statement whose columns `bindColumn` bound (`bytes` of text and data), then lets go of them.
+foundation::Status runWithColumns(SqliteDatabase& database, SqliteStatement& statement, std::size_t bytes) {
+  foundation::Status written = [&] {
+    const RoomForALargeRow room(database, bytes);
+    return statement.run();
+  }();
   statement.clearBindings();
   return written;
 }
@@ -1141,10 +1185,11 @@ foundation::Status ObjectContext::insertRow(ManagedObject& object) {
   statement.reset();
   statement.bind(1, object.primaryKey_);
   int parameter = 2;
+  std::size_t bytes = 0;
   for (std::size_t property : statements_.table(entity).columnProperties)
-    bindColumn(statement, parameter++, object.entity_->properties[property].description,
-               object.columns_[property]);
-  if (auto written = runWithColumns(statement); !written) return written;
+    bytes += bindColumn(statement, parameter++, object.entity_->properties[property].description,
+                        object.columns_[property]);
+  if (auto written = runWithColumns(database_, statement, bytes); !written) return written;
   object.rowWritten_ = true;
   markColumnsFlushed(object);
   return {};
@@ -1162,12 +1207,13 @@ foundation::Status ObjectContext::updateRow(ManagedObject& object) {
   statement.reset();
   statement.bind(1, object.primaryKey_);
   int parameter = 2;
+  std::size_t bytes = 0;
   for (std::size_t property = 0; property < changed.size(); ++property) {
     if (changed[property])
-      bindColumn(statement, parameter++, object.entity_->properties[property].description,
-                 object.columns_[property]);
+      bytes += bindColumn(statement, parameter++, object.entity_->properties[property].description,
+                          object.columns_[property]);
   }
-  if (auto written = runWithColumns(statement); !written) return written;
+  if (auto written = runWithColumns(database_, statement, bytes); !written) return written;
   markColumnsFlushed(object);
   return {};
 }

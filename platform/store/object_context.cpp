@@ -1149,7 +1149,10 @@ public:
     before_ = *size;
   }
   ~RoomForALargeRow() {
-    if (database_ != nullptr) (void)database_->execute("PRAGMA cache_size = " + std::to_string(before_));
+    // Setting a size read just before cannot fail; left larger, the cache would only hold more.
+    if (database_ != nullptr)
+      foundation::checkSucceeded(database_->execute("PRAGMA cache_size = " + std::to_string(before_)),
+                                 "the page cache set back");
   }
   RoomForALargeRow(const RoomForALargeRow&) = delete;
   RoomForALargeRow& operator=(const RoomForALargeRow&) = delete;

@@ -97,12 +97,13 @@ double TableSectionRows::placeFrom(double y) {
 }
 
 std::size_t TableSectionRows::rowsStartingAtOrAbove(double y) const {
-  if (!alike_) return static_cast<std::size_t>(std::upper_bound(tops_.begin(), tops_.end(), y) - tops_.begin());
+  if (!alike_)
+    return static_cast<std::size_t>(std::upper_bound(tops_.begin(), tops_.end(), y) - tops_.begin());
   if (count_ == 0 || y < start_) return 0;
   if (alikeHeight_ <= 0) return count_;
   // A first guess from the height, then put right where rounding left it off by a row.
-  auto rows = static_cast<std::size_t>(std::min(std::floor((y - start_) / alikeHeight_) + 1,
-                                                static_cast<double>(count_)));
+  auto rows = static_cast<std::size_t>(
+      std::min(std::floor((y - start_) / alikeHeight_) + 1, static_cast<double>(count_)));
   while (rows > 0 && top(rows - 1) > y)
     --rows;
   while (rows < count_ && top(rows) <= y)
@@ -111,11 +112,12 @@ std::size_t TableSectionRows::rowsStartingAtOrAbove(double y) const {
 }
 
 std::size_t TableSectionRows::rowsStartingAbove(double y) const {
-  if (!alike_) return static_cast<std::size_t>(std::lower_bound(tops_.begin(), tops_.end(), y) - tops_.begin());
+  if (!alike_)
+    return static_cast<std::size_t>(std::lower_bound(tops_.begin(), tops_.end(), y) - tops_.begin());
   if (count_ == 0 || y <= start_) return 0;
   if (alikeHeight_ <= 0) return count_;
-  auto rows = static_cast<std::size_t>(std::min(std::ceil((y - start_) / alikeHeight_),
-                                                static_cast<double>(count_)));
+  auto rows =
+      static_cast<std::size_t>(std::min(std::ceil((y - start_) / alikeHeight_), static_cast<double>(count_)));
   while (rows > 0 && top(rows - 1) >= y)
     --rows;
   while (rows < count_ && top(rows) < y)

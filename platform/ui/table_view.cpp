@@ -513,7 +513,8 @@ void TableView::reloadData() {
   selected_.clear();
   loaded_ = true;
   laidOutWidth_ = bounds().width();
-  const std::int64_t count = dataSource_ ? std::max<std::int64_t>(0, dataSource_->numberOfSections(*this)) : 0;
+  const std::int64_t count =
+      dataSource_ ? std::max<std::int64_t>(0, dataSource_->numberOfSections(*this)) : 0;
   // The sections' rows keep their memory for the next reload, as a search reloads at each keystroke.
   sections_.resize(static_cast<std::size_t>(count));
   for (std::int64_t section = 0; section < count; ++section)
@@ -715,7 +716,8 @@ std::optional<TableView::TopRow> TableView::topRow() const {
     if (rows.empty() || rows.end() <= y) continue;
     // The row that holds y, else (y in a header above it) the section's first row.
     const std::size_t row = std::max<std::size_t>(rows.rowsStartingAtOrAbove(y), 1) - 1;
-    return TopRow{{static_cast<std::int64_t>(s), static_cast<std::int64_t>(row)}, y - rows.top(row), rows.height(row)};
+    return TopRow{
+        {static_cast<std::int64_t>(s), static_cast<std::int64_t>(row)}, y - rows.top(row), rows.height(row)};
   }
   return std::nullopt;
 }
@@ -764,7 +766,8 @@ std::optional<IndexPath> TableView::indexPathForRowAt(Point point) const {
   for (std::size_t s = 0; s < sections_.size(); ++s) {
     const TableSectionRows& rows = sections_[s].rows;
     if (rows.empty() || point.y < rows.top(0) || point.y >= rows.end()) continue;
-    return IndexPath{static_cast<std::int64_t>(s), static_cast<std::int64_t>(rows.rowsStartingAtOrAbove(point.y)) - 1};
+    return IndexPath{static_cast<std::int64_t>(s),
+                     static_cast<std::int64_t>(rows.rowsStartingAtOrAbove(point.y)) - 1};
   }
   return std::nullopt;
 }
@@ -916,7 +919,8 @@ void TableView::applyBatch(Batch batch) {
       }
       const bool kept = !fresh && !batch.reloaded.contains({s, old});
       const auto at = static_cast<std::size_t>(old);
-      const RowSize size = kept ? RowSize{section.rows.height(at), section.rows.sizing(at)} : rowSizeFor({s, row});
+      const RowSize size =
+          kept ? RowSize{section.rows.height(at), section.rows.sizing(at)} : rowSizeFor({s, row});
       heights[row] = size.height;
       sizing[row] = size.sizing;
       if (!fresh) ++old;

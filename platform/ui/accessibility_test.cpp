@@ -1,5 +1,6 @@
 #include "platform/ui/accessibility.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -73,6 +74,7 @@ public:
     return cell;
   }
   void setWord(std::string word) { word_ = std::move(word); }
+  void setCount(std::int64_t count) { count_ = count; }
   void setKind(std::string kind) { kind_ = std::move(kind); }
 
 private:
@@ -452,6 +454,45 @@ TEST_F(AccessibilityTest, AListReadsItsRowsByTheirTextsAndMakesOnlyThoseOnView) 
   for (const AccessibleNode& read : tree())
     itemsRead += read.role == QAccessible::ListItem ? 1 : 0;
   EXPECT_EQ(itemsRead, table.visibleCells().size());
+  table.setDataSource(nullptr);
+}
+
+// A list searched at each keystroke, reloaded with fewer rows, then more, while a reader reads: it
+// reads the rows on view after each reload, by their new texts, and no row of the reload before.
+TEST_F(AccessibilityTest, AListReloadedWithFewerRowsThenMoreReadsOnlyTheRowsOnView) {
+  NumberedRows rows(100'000);
+  auto& table = screen().add<TableView>(graphics::Rect{0, 0, 400, 220});
+  table.setRowHeight(44);
+  table.setDataSource(&rows);
+  ScopedReader reader;
+  tree();
+  table.setContentOffset(table.maximumContentOffset());
+  settle();
+  struct Reload {
+    const char* word;
+    std::int64_t count;
+    double scrolledTo; // after the reload
+    std::vector<std::string> read;
+  };
+  const std::vector<Reload> reloads = {
+      {"Dragon", 3, 0, {"Dragon 0", "Dragon 1", "Dragon 2"}},
+      {"Drake", 50'000, 44 * 1000, {"Drake 1000", "Drake 1001", "Drake 1002", "Drake 1003", "Drake 1004"}},
+      {"Dryad", 1, 0, {"Dryad 0"}},
+  };
+  for (const Reload& reload : reloads) {
+    SCOPED_TRACE(reload.word);
+    rows.setWord(reload.word);
+    rows.setCount(reload.count);
+    table.reloadData();
+    table.setContentOffset({0, reload.scrolledTo});
+    settle();
+    std::vector<std::string> items;
+    for (const AccessibleNode& read : tree())
+      if (read.role == QAccessible::ListItem) items.push_back(read.name);
+    std::ranges::sort(items); // which rows are read, whatever order the pool gave their cells
+    EXPECT_EQ(items, reload.read);
+    EXPECT_EQ(table.visibleCells().size(), reload.read.size());
+  }
   table.setDataSource(nullptr);
 }
 

@@ -41,6 +41,8 @@ constexpr double kFullSwipeFraction = 0.6;
 constexpr double kSwipeHysteresis = 10;
 // Measuring automatic rows can move rows into or out of view; a few passes settle it.
 constexpr int kTilePasses = 4;
+// How far apart, relative to the content's height, a row's top may lie from the rows above it added up.
+constexpr double kTopRounding = 1e-12;
 
 /// A section header or footer made from the data source's title.
 class SectionTitleView : public View {
@@ -437,8 +439,7 @@ double TableView::headerHeightFor(std::int64_t section, const View* view, bool h
   return view ? kPlainTitledHeight : 0;
 }
 
-TableView::Section TableView::buildSection(std::int64_t index) {
-  Section section;
+void TableView::buildSection(std::int64_t index, Section& section) {
   const std::int64_t rows = std::max<std::int64_t>(0, dataSource_->numberOfRowsInSection(*this, index));
   // Rows of one shared height are not asked one by one; without a delegate every row has the
   // table's height.
@@ -446,23 +447,22 @@ TableView::Section TableView::buildSection(std::int64_t index) {
       delegate_ ? delegate_->heightForRowsInSection(*this, index) : std::optional<double>(rowHeight_);
   if (shared) {
     const RowSize size = rowSizeOf(*shared);
-    section.heights.assign(static_cast<std::size_t>(rows), size.height);
-    section.sizing.assign(static_cast<std::size_t>(rows), size.sizing);
+    section.rows.assignAlike(static_cast<std::size_t>(rows), size.height, size.sizing);
   } else {
-    section.heights.resize(static_cast<std::size_t>(rows));
-    section.sizing.resize(static_cast<std::size_t>(rows));
+    std::vector<double> heights(static_cast<std::size_t>(rows));
+    std::vector<RowSizing> sizing(static_cast<std::size_t>(rows));
     for (std::int64_t row = 0; row < rows; ++row) {
       const RowSize size = rowSizeFor({index, row});
-      section.heights[row] = size.height;
-      section.sizing[row] = size.sizing;
+      heights[row] = size.height;
+      sizing[row] = size.sizing;
     }
+    section.rows.assign(std::move(heights), std::move(sizing));
   }
   bool titled = false;
   section.header = makeSupplementary(index, false, titled);
   section.headerHeight = headerHeightFor(index, section.header, titled, false);
   section.footer = makeSupplementary(index, true, titled);
   section.footerHeight = headerHeightFor(index, section.footer, titled, true);
-  return section;
 }
 
 void TableView::dropSupplementaries(Section& section) {
@@ -496,13 +496,7 @@ void TableView::recomputeTops() {
   double y = tableHeaderHeight();
   for (Section& section : sections_) {
     section.top = y;
-    y += section.headerHeight;
-    section.tops.resize(section.heights.size());
-    for (std::size_t row = 0; row < section.heights.size(); ++row) {
-      section.tops[row] = y;
-      y += section.heights[row];
-    }
-    y += section.footerHeight;
+    y = section.rows.placeFrom(y + section.headerHeight) + section.footerHeight;
   }
   if (tableFooterView_) y += tableFooterView_->bounds().height();
   setContentSize({bounds().width(), y});
@@ -516,15 +510,15 @@ void TableView::reloadData() {
   // The last first: each leaves at the end of the subviews, and of the events Qt has posted to them.
   std::for_each(sections_.rbegin(), sections_.rend(),
                 [this](Section& section) { dropSupplementaries(section); });
-  sections_.clear();
   selected_.clear();
   loaded_ = true;
   laidOutWidth_ = bounds().width();
-  if (dataSource_) {
-    const std::int64_t count = std::max<std::int64_t>(0, dataSource_->numberOfSections(*this));
-    for (std::int64_t section = 0; section < count; ++section)
-      sections_.push_back(buildSection(section));
-  }
+  const std::int64_t count =
+      dataSource_ ? std::max<std::int64_t>(0, dataSource_->numberOfSections(*this)) : 0;
+  // The sections' rows keep their memory for the next reload, as a search reloads at each keystroke.
+  sections_.resize(static_cast<std::size_t>(count));
+  for (std::int64_t section = 0; section < count; ++section)
+    buildSection(section, sections_[section]);
   recomputeTops();
   const Point offset = contentOffset();
   const Point highest = maximumContentOffset();
@@ -534,30 +528,28 @@ void TableView::reloadData() {
 
 std::int64_t TableView::numberOfRowsInSection(std::int64_t section) const {
   if (section < 0 || section >= numberOfSections()) return 0;
-  return static_cast<std::int64_t>(sections_[section].heights.size());
+  return static_cast<std::int64_t>(sections_[section].rows.size());
 }
 
 // Placing rows.
 
 std::pair<std::int64_t, std::int64_t> TableView::rowsInRange(const Section& section, double top,
                                                              double bottom) const {
-  const auto& tops = section.tops;
-  auto first = std::upper_bound(tops.begin(), tops.end(), top);
-  if (first != tops.begin()) --first;
-  auto last = std::lower_bound(first, tops.end(), bottom);
-  std::int64_t begin = first - tops.begin();
+  const TableSectionRows& rows = section.rows;
+  const std::size_t first = std::max<std::size_t>(rows.rowsStartingAtOrAbove(top), 1) - 1;
+  const std::size_t last = std::max(first, rows.rowsStartingAbove(bottom));
+  std::size_t begin = first;
   // A row that ends exactly where the range starts is not in it.
-  if (begin < static_cast<std::int64_t>(tops.size()) && tops[begin] + section.heights[begin] <= top &&
-      section.heights[begin] > 0)
-    ++begin;
-  return {begin, last - tops.begin()};
+  if (begin < rows.size() && rows.top(begin) + rows.height(begin) <= top && rows.height(begin) > 0) ++begin;
+  return {static_cast<std::int64_t>(begin), static_cast<std::int64_t>(last)};
 }
 
 bool TableView::measure(IndexPath indexPath, TableViewCell& cell) {
   Section& section = sections_[indexPath.section];
+  const auto row = static_cast<std::size_t>(indexPath.row);
   const double width = bounds().width();
   const std::optional<std::string> key =
-      RowMeasureKey::of(cell, width, section.heights[indexPath.row], cell.trailingReserve());
+      RowMeasureKey::of(cell, width, section.rows.height(row), cell.trailingReserve());
   double height = 0;
   if (const double* known = key ? lookUp(measuredHeights_, *key) : nullptr) {
     height = *known;
@@ -565,16 +557,15 @@ bool TableView::measure(IndexPath indexPath, TableViewCell& cell) {
     height = measureAnew(indexPath, cell);
     if (key) rememberMeasuredHeight(*key, height);
   }
-  section.sizing[indexPath.row] = RowSizing::measured;
-  if (height == section.heights[indexPath.row]) return false;
-  section.heights[indexPath.row] = height;
+  section.rows.setSizing(row, RowSizing::measured);
+  if (height == section.rows.height(row)) return false;
+  section.rows.setHeight(row, height);
   return true;
 }
 
 double TableView::measureAnew(IndexPath indexPath, TableViewCell& cell) {
-  const Section& section = sections_[indexPath.section];
   const double width = bounds().width();
-  cell.setFrame({0, section.tops[indexPath.row], width, section.heights[indexPath.row]});
+  cell.setFrame(rectForRow(indexPath));
   // Wrapped text breaks its lines at its current width: give it the row's width before measuring.
   cell.layoutIfNeeded();
   const double height = cell.sizeThatFits({width, 0}).height;
@@ -657,7 +648,8 @@ void TableView::tileAnimated(bool animated) {
       }
       // New rows, and rows on screen whose width changed since they were measured; a table
       // without a width yet (laid out before its superview) waits for one.
-      if (measurable && sections_[indexPath.section].sizing[indexPath.row] == RowSizing::estimated)
+      if (measurable && sections_[indexPath.section].rows.sizing(static_cast<std::size_t>(indexPath.row)) ==
+                            RowSizing::estimated)
         moved |= measure(indexPath, *cell);
     }
     if (!moved) break;
@@ -681,8 +673,7 @@ void TableView::tileAnimated(bool animated) {
   const double width = bounds().width();
   for (const Section& section : sections_) {
     if (section.header) section.header->setFrame({0, section.top, width, section.headerHeight});
-    const double end = section.tops.empty() ? section.top + section.headerHeight
-                                            : section.tops.back() + section.heights.back();
+    const double end = section.rows.end();
     if (section.footer) section.footer->setFrame({0, end, width, section.footerHeight});
   }
   if (tableHeaderView_) tableHeaderView_->setFrame({0, 0, width, tableHeaderHeight()});
@@ -703,13 +694,8 @@ void TableView::relayoutForWidth() {
   laidOutWidth_ = bounds().width();
   const std::optional<TopRow> top = topRow(); // before any height changes
   bool remeasure = false;
-  for (Section& section : sections_) {
-    for (RowSizing& sizing : section.sizing) {
-      if (sizing != RowSizing::measured) continue;
-      sizing = RowSizing::estimated;
-      remeasure = true;
-    }
-  }
+  for (Section& section : sections_)
+    remeasure |= section.rows.forgetMeasures();
   recomputeTops(); // the content takes the new width
   tile();          // measures the rows on screen
   if (!remeasure || !top) return;
@@ -726,11 +712,12 @@ std::optional<TableView::TopRow> TableView::topRow() const {
   const double y = bounds().minY() + contentInset().top;
   for (std::size_t s = 0; s < sections_.size(); ++s) {
     const Section& section = sections_[s];
-    if (section.tops.empty() || section.tops.back() + section.heights.back() <= y) continue;
+    const TableSectionRows& rows = section.rows;
+    if (rows.empty() || rows.end() <= y) continue;
     // The row that holds y, else (y in a header above it) the section's first row.
-    const auto after = std::upper_bound(section.tops.begin(), section.tops.end(), y);
-    const std::int64_t row = after == section.tops.begin() ? 0 : (after - section.tops.begin()) - 1;
-    return TopRow{{static_cast<std::int64_t>(s), row}, y - section.tops[row], section.heights[row]};
+    const std::size_t row = std::max<std::size_t>(rows.rowsStartingAtOrAbove(y), 1) - 1;
+    return TopRow{
+        {static_cast<std::int64_t>(s), static_cast<std::int64_t>(row)}, y - rows.top(row), rows.height(row)};
   }
   return std::nullopt;
 }
@@ -777,19 +764,19 @@ std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell* cell) 
 
 std::optional<IndexPath> TableView::indexPathForRowAt(Point point) const {
   for (std::size_t s = 0; s < sections_.size(); ++s) {
-    const Section& section = sections_[s];
-    if (section.tops.empty() || point.y < section.tops.front()) continue;
-    if (point.y >= section.tops.back() + section.heights.back()) continue;
-    const auto after = std::upper_bound(section.tops.begin(), section.tops.end(), point.y);
-    return IndexPath{static_cast<std::int64_t>(s), (after - section.tops.begin()) - 1};
+    const TableSectionRows& rows = sections_[s].rows;
+    if (rows.empty() || point.y < rows.top(0) || point.y >= rows.end()) continue;
+    return IndexPath{static_cast<std::int64_t>(s),
+                     static_cast<std::int64_t>(rows.rowsStartingAtOrAbove(point.y)) - 1};
   }
   return std::nullopt;
 }
 
 Rect TableView::rectForRow(IndexPath indexPath) const {
   if (indexPath.row < 0 || indexPath.row >= numberOfRowsInSection(indexPath.section)) return {};
-  const Section& section = sections_[indexPath.section];
-  return {0, section.tops[indexPath.row], bounds().width(), section.heights[indexPath.row]};
+  const TableSectionRows& rows = sections_[indexPath.section].rows;
+  const auto row = static_cast<std::size_t>(indexPath.row);
+  return {0, rows.top(row), bounds().width(), rows.height(row)};
 }
 
 View* TableView::headerViewForSection(std::int64_t section) const {
@@ -907,7 +894,7 @@ void TableView::applyBatch(Batch batch) {
     Section& section = sections_[s];
     if (batch.reloadedSections.contains(s)) {
       dropSupplementaries(section);
-      section = buildSection(s);
+      buildSection(s, section);
       for (auto& [indexPath, cell] : before)
         if (indexPath.section == s) retire(std::exchange(cell, nullptr), indexPath);
       continue;
@@ -916,7 +903,7 @@ void TableView::applyBatch(Batch batch) {
     const auto* inserted = lookUp(batch.inserted, s);
     const auto& gone = deleted ? *deleted : kNone;
     const auto& added = inserted ? *inserted : kNone;
-    const auto oldCount = static_cast<std::int64_t>(section.heights.size());
+    const auto oldCount = static_cast<std::int64_t>(section.rows.size());
     const std::int64_t newCount =
         oldCount - static_cast<std::int64_t>(gone.size()) + static_cast<std::int64_t>(added.size());
     std::vector<std::int64_t> newRowOf(static_cast<std::size_t>(oldCount), -1);
@@ -931,13 +918,14 @@ void TableView::applyBatch(Batch batch) {
         newRowOf[old] = row;
       }
       const bool kept = !fresh && !batch.reloaded.contains({s, old});
-      const RowSize size = kept ? RowSize{section.heights[old], section.sizing[old]} : rowSizeFor({s, row});
+      const auto at = static_cast<std::size_t>(old);
+      const RowSize size =
+          kept ? RowSize{section.rows.height(at), section.rows.sizing(at)} : rowSizeFor({s, row});
       heights[row] = size.height;
       sizing[row] = size.sizing;
       if (!fresh) ++old;
     }
-    section.heights = std::move(heights);
-    section.sizing = std::move(sizing);
+    section.rows.assign(std::move(heights), std::move(sizing));
     for (auto& [indexPath, cell] : before) {
       if (indexPath.section != s || !cell) continue;
       const std::int64_t row = newRowOf[indexPath.row];
@@ -967,13 +955,11 @@ void TableView::applyMove(IndexPath from, IndexPath to) {
     return at;
   };
   Section& source = sections_[from.section];
-  const double height = source.heights[from.row];
-  const RowSizing sizing = source.sizing[from.row];
-  source.heights.erase(source.heights.begin() + from.row);
-  source.sizing.erase(source.sizing.begin() + from.row);
-  Section& target = sections_[to.section];
-  target.heights.insert(target.heights.begin() + to.row, height);
-  target.sizing.insert(target.sizing.begin() + to.row, sizing);
+  const auto fromRow = static_cast<std::size_t>(from.row);
+  const double height = source.rows.height(fromRow);
+  const RowSizing sizing = source.rows.sizing(fromRow);
+  source.rows.erase(fromRow);
+  sections_[to.section].rows.insert(static_cast<std::size_t>(to.row), height, sizing);
   std::map<IndexPath, TableViewCell*> moved;
   for (const auto& [indexPath, cell] : visible_)
     moved[shifted(indexPath)] = cell;
@@ -1186,18 +1172,18 @@ void TableView::reorderPanned(TableViewCell& cell, PanGestureRecognizer& pan) {
   }
   if (!reorder_) return;
   const IndexPath from = reorder_->from;
-  const Section& section = sections_[from.section];
-  const double height = section.heights[from.row];
+  const TableSectionRows& rows = sections_[from.section].rows;
+  const double height = rows.height(static_cast<std::size_t>(from.row));
   if (state == GestureRecognizer::State::changed) {
-    const double low = section.tops.front();
-    const double high = section.tops.back() + section.heights.back() - height;
+    const double low = rows.top(0);
+    const double high = rows.end() - height;
     const double top = std::clamp(pan.locationIn(this).y - reorder_->grabOffset, low, std::max(low, high));
     cell.setFrame({0, top, bounds().width(), height});
     // The row goes below every other row whose middle it passed.
     const double middle = top + height / 2;
     std::int64_t target = 0;
-    for (std::size_t row = 0; row < section.tops.size(); ++row)
-      if (static_cast<std::int64_t>(row) != from.row && section.tops[row] + section.heights[row] / 2 < middle)
+    for (std::size_t row = 0; row < rows.size(); ++row)
+      if (static_cast<std::int64_t>(row) != from.row && rows.top(row) + rows.height(row) / 2 < middle)
         ++target;
     reorder_->to = {from.section, target};
     // The rows in between make room.
@@ -1229,14 +1215,16 @@ bool TableView::isConsistent() const {
   }
   double y = tableHeaderHeight();
   for (const Section& section : sections_) {
-    if (section.top != y || section.tops.size() != section.heights.size() ||
-        section.sizing.size() != section.heights.size())
-      return false;
+    if (section.top != y) return false;
     y += section.headerHeight;
-    for (std::size_t row = 0; row < section.heights.size(); ++row) {
-      if (section.tops[row] != y || section.heights[row] < 0) return false;
-      y += section.heights[row];
+    const TableSectionRows& rows = section.rows;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+      // Rows of one height place each top from the first: a rounding apart from adding them up.
+      if (std::abs(rows.top(row) - y) > kTopRounding * std::max(1.0, std::abs(y)) || rows.height(row) < 0)
+        return false;
+      y += rows.height(row);
     }
+    y = rows.empty() ? y : rows.end();
     y += section.footerHeight;
   }
   if (tableFooterView_) y += tableFooterView_->bounds().height();

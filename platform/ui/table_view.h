@@ -40,6 +40,7 @@
 #include "platform/ui/index_path.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/swipe_action.h"
+#include "platform/ui/table_section_rows.h"
 #include "platform/ui/table_view_cell.h"
 #include "platform/ui/table_view_data_source.h"
 #include "platform/ui/table_view_delegate.h"
@@ -213,8 +214,7 @@ private:
   }
   friend class TableViewCell;
   class SwipePan;
-  /// Where a row's height comes from; automatic rows are `estimated` until measured at the current width.
-  enum class RowSizing : std::uint8_t { fixed, estimated, measured };
+  using RowSizing = TableRowSizing;
   struct RowSize {
     double height = 0;
     RowSizing sizing = RowSizing::fixed;
@@ -223,9 +223,7 @@ private:
     double top = 0;
     double headerHeight = 0;
     double footerHeight = 0;
-    std::vector<double> heights;
-    std::vector<double> tops;
-    std::vector<RowSizing> sizing;
+    TableSectionRows rows;
     View* header = nullptr;
     View* footer = nullptr;
   };
@@ -254,7 +252,8 @@ private:
     double grabOffset = 0; // finger to the top of the row
   };
 
-  Section buildSection(std::int64_t section);
+  /// Reads the section's rows and its header and footer into `section`, whose rows' memory it reuses.
+  void buildSection(std::int64_t index, Section& section);
   RowSize rowSizeFor(IndexPath indexPath);
   /// A row of `height`, which may be `automaticDimension`.
   RowSize rowSizeOf(double height) const;

@@ -316,6 +316,115 @@ TEST_F(TableViewTest, ASharedRowHeightIsAskedOncePerSectionNotRowByRow) {
   EXPECT_EQ(recorder.rowHeightsAsked, 4);
 }
 
+// A list reloaded again and again with other rows (a search at each keystroke): every reload places
+// each row anew, whether its rows share one height or come one by one, with nothing of the rows
+// before it left over.
+TEST_F(TableViewTest, EachReloadPlacesItsOwnRowsWithNothingOfTheRowsBefore) {
+  struct Probe {
+    IndexPath row;
+    Rect rect;
+  };
+  struct Step {
+    const char* what;
+    std::vector<std::vector<std::string>> sections;
+    std::optional<double> sharedHeight; // of section 0; the others ask row by row
+    std::vector<double> rowHeights;     // row by row, in turn
+    double offset;
+    double contentHeight;
+    std::vector<Probe> probes;
+    double pointY;
+    IndexPath rowAtPoint;
+    std::pair<std::int64_t, std::int64_t> onScreen; // of section 0, from and to (past the end)
+  };
+  const std::vector<Step> steps = {
+      {"many rows of one height",
+       {numbered(10000)},
+       60,
+       {},
+       0,
+       600000,
+       {{{0, 9999}, {0, 599940, 320, 60}}, {{0, 1}, {0, 60, 320, 60}}},
+       120,
+       {0, 2},
+       {0, 8}},
+      {"a few rows one by one",
+       {numbered(5)},
+       std::nullopt,
+       {30, 90},
+       0,
+       270,
+       {{{0, 1}, {0, 30, 320, 90}}, {{0, 4}, {0, 240, 320, 30}}},
+       150,
+       {0, 3},
+       {0, 5}},
+      {"more rows of another height, scrolled far down",
+       {numbered(20000)},
+       44,
+       {},
+       440022,
+       880000,
+       {{{0, 19999}, {0, 879956, 320, 44}}, {{0, 10000}, {0, 440000, 320, 44}}},
+       440000,
+       {0, 10000},
+       {10000, 10012}},
+      {"fewer rows than the offset below them, in two sections",
+       {numbered(3), numbered(4)},
+       50,
+       {30, 90},
+       0,
+       28 + 150 + 28 + 240,
+       {{{0, 2}, {0, 128, 320, 50}}, {{1, 0}, {0, 206, 320, 30}}, {{1, 3}, {0, 356, 320, 90}}},
+       236,
+       {1, 1},
+       {0, 3}},
+      {"one row", {numbered(1)}, 60, {}, 0, 60, {{{0, 0}, {0, 0, 320, 60}}}, 59, {0, 0}, {0, 1}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    recorder.sharedHeight = step.sharedHeight;
+    recorder.rowHeights = step.rowHeights;
+    rows.headers.assign(step.sections.size() > 1 ? step.sections.size() : 0, std::string("Kind"));
+    load(step.sections);
+    table->setContentOffset({0, step.offset});
+    EXPECT_EQ(table->contentOffset().y, std::min(step.offset, table->maximumContentOffset().y));
+    EXPECT_EQ(table->contentSize().height, step.contentHeight);
+    for (const Probe& probe : step.probes)
+      EXPECT_EQ(table->rectForRow(probe.row), probe.rect) << probe.row.section << "." << probe.row.row;
+    EXPECT_EQ(table->indexPathForRowAt({10, step.pointY}), step.rowAtPoint);
+    std::vector<IndexPath> expected;
+    for (std::int64_t row = step.onScreen.first; row < step.onScreen.second; ++row)
+      expected.push_back({0, row});
+    std::vector<IndexPath> shown;
+    for (const IndexPath& indexPath : table->indexPathsForVisibleRows())
+      if (indexPath.section == 0) shown.push_back(indexPath);
+    EXPECT_EQ(shown, expected);
+    expectCellsMatchRows();
+    EXPECT_TRUE(table->isConsistent());
+  }
+}
+
+// Self-sizing rows measured in one load leave nothing behind in the next, of another shared height,
+// and sizing themselves again when they come back.
+TEST_F(TableViewTest, MeasuredRowsLeaveNoHeightToTheNextReload) {
+  rows.selfSizing = true;
+  recorder.sharedHeight = TableView::automaticDimension;
+  load({{"ab", "abcdef", "a"}});
+  EXPECT_EQ(table->rectForRow({0, 1}), Rect(0, 36, 320, 76)); // 8 + 10 per character + 8
+  rows.selfSizing = false;
+  recorder.sharedHeight = 50;
+  load({numbered(4)});
+  for (std::int64_t row = 0; row < 4; ++row)
+    EXPECT_EQ(table->rectForRow({0, row}), Rect(0, 50.0 * static_cast<double>(row), 320, 50));
+  EXPECT_EQ(table->contentSize().height, 200);
+  rows.selfSizing = true;
+  recorder.sharedHeight = TableView::automaticDimension;
+  load({{"ab", "abcdef"}});
+  EXPECT_EQ(table->rectForRow({0, 0}), Rect(0, 0, 320, 36));
+  EXPECT_EQ(table->rectForRow({0, 1}), Rect(0, 36, 320, 76));
+  EXPECT_EQ(table->contentSize().height, 112);
+  expectCellsMatchRows();
+}
+
 TEST_F(TableViewTest, PreparedCellsAreTheOnesTheFirstRowsShow) {
   load({});
   table->prepareCells("text", 12);

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
+
+#include <time.h>
 
 #include "platform/services/main_queue.h"
 #include "platform/ui/frames_cut_into.h"
@@ -111,6 +114,15 @@ AnimatedValue interpolate(const AnimatedValue& from, const AnimatedValue& to, do
   return mixTransforms(std::get<QTransform>(from), std::get<QTransform>(to), p);
 }
 
+// The processor time of all the program's threads: the pacing reads from it what another program
+// took from a frame.
+std::optional<FramePacing::Clock::duration> programProcessorTime() {
+  timespec time{};
+  if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time) != 0) return std::nullopt;
+  return std::chrono::duration_cast<FramePacing::Clock::duration>(std::chrono::seconds{time.tv_sec} +
+                                                                  std::chrono::nanoseconds{time.tv_nsec});
+}
+
 // What work finds before the next frame while a test clock steps the animations.
 double testClockRoom = std::numeric_limits<double>::infinity();
 bool testClockCutInto = false;
@@ -189,6 +201,8 @@ void Animator::awaitFrame(FramePacing::Clock::time_point due) {
 }
 
 void Animator::drawFrame() {
+  if (const std::optional<FramePacing::Clock::duration> ran = programProcessorTime())
+    pacing_.woke(FramePacing::Clock::now(), *ran);
   inFrame_ = true;
   tick();
   inFrame_ = false;
@@ -248,9 +262,10 @@ bool Animator::hasUndrawnFrame() const {
   return undrawnSince_ && FrameTimer::Clock::now() - *undrawnSince_ < kUndrawnFrameWait;
 }
 
-// How late the frame's picture is done tells the pacing what room the frames need.
+// How late the frame's picture is done, and what of its time the program did not run, tells the
+// pacing what room the frames need.
 void Animator::frameDrawn() {
-  if (undrawnSince_ && !clock_) pacing_.drawn(FramePacing::Clock::now());
+  if (undrawnSince_ && !clock_) pacing_.drawn(FramePacing::Clock::now(), programProcessorTime());
   undrawnSince_.reset();
 }
 

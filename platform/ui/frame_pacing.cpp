@@ -66,7 +66,7 @@ FramePacing::Clock::time_point FramePacing::bringLastFrameForward(Clock::time_po
 // Lateness beyond the most room is longer work than pacing answers: the room only narrows then.
 // Only a need that comes again widens the room, and halfway on to the most: a busy program's turns
 // are not all as long, and the next frame cut into may need more than the last.
-void FramePacing::drawn(Clock::time_point when) {
+void FramePacing::drawn(Clock::time_point when, std::optional<Clock::duration> programRan) {
   if (told_ || stepped_ == 0 || drawnFrame_ == stepped_) return;
   const Clock::duration late = when - steppedDue_;
   if (drawnFrame_ + 1 == stepped_) {
@@ -81,8 +81,43 @@ void FramePacing::drawn(Clock::time_point when) {
     }
     countNeed(answerable ? need : Clock::duration{});
   }
+  if (programRan && wokeFrame_ == stepped_) answerOthers(takenByOthers(when, *programRan));
+  drawnAt_ = programRan ? std::optional(when) : std::nullopt;
+  ranAtDrawn_ = programRan.value_or(Clock::duration{});
   drawnFrame_ = stepped_;
   drawnLate_ = late;
+}
+
+// The frame woke is stepped next: `next` counts it then.
+void FramePacing::woke(Clock::time_point when, Clock::duration programRan) {
+  wokeFrame_ = stepped_ + 1;
+  wokeDue_ = due_;
+  wokeAt_ = when;
+  ranAtWake_ = programRan;
+}
+
+// From the wake to the picture the program's own time is known; before the wake, only what it ran
+// since the frame before was drawn, which may have been before the due: that tells less, never more.
+FramePacing::Clock::duration FramePacing::takenByOthers(Clock::time_point when, Clock::duration ran) const {
+  const auto notRun = [](Clock::duration wall, Clock::duration run) {
+    return std::max(Clock::duration{}, wall - run);
+  };
+  Clock::duration taken = notRun(when - wokeAt_, ran - ranAtWake_);
+  if (drawnAt_ && *drawnAt_ <= wokeAt_)
+    taken += notRun(wokeAt_ - std::max(wokeDue_, *drawnAt_), ranAtWake_ - ranAtDrawn_);
+  return taken;
+}
+
+// Another program's turns come again, and the next may be longer: no second frame is waited for,
+// and the room is held, not only what the frame needed.
+void FramePacing::answerOthers(Clock::duration taken) {
+  const Clock::duration need = taken + kRoomBeyondNeed;
+  if (need <= untoldRoom()) return;
+  const Clock::duration widened = (std::min(need, mostRoom()) + mostRoom()) / 2;
+  seenRoom_ = std::max(seenRoom_, widened);
+  needNow_ = std::max(needNow_, widened);
+  sinceNeedBeyond_ = 0;
+  sinceNeedBeyondQuiet_ = 0;
 }
 
 // Not below what a frame needed lately: the next frame cut into needs as much.

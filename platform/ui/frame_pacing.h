@@ -12,11 +12,14 @@
 // one is drawn later after its due than the frame before it by more than the room again and again (a
 // core shared with a busy program, whose turns cut into a frame's wake and drawing), the room widens
 // past that, and it narrows again a little a frame while the frames keep within it, never below what
-// a frame needed lately, and faster once no frame needs more than the quiet room.
+// a frame needed lately, and faster once no frame needs more than the quiet room. A frame from whose
+// wake and drawing another program took the core (the time on the wall that none of this program's
+// threads ran) widens the room at once, the first time: such turns come again and again.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 namespace platform::ui {
 
@@ -76,15 +79,22 @@ public:
   Clock::time_point bringLastFrameForward(Clock::time_point now);
   /// When the next frame is due.
   Clock::time_point due() const { return due_; }
-  /// Tells that the frame stepped last was drawn at `when` (its picture done). Where no refresh is
-  /// told, a frame drawn later after its due than the frame before it was after its own widens the
-  /// room to halfway from that lateness and `kRoomBeyondNeed` more (its need) to the most room, where
-  /// the need is more than the room and another frame needed more than the room within `kNeedsApart`
-  /// frames before; each frame
-  /// narrows it by `kRoomNarrowing` (`kQuietRoomNarrowing` once quiet), back to `kUntoldRoom`, but not
-  /// below what a frame needed within the last `kNeedsHeld` frames or so. A later telling for the same frame,
-  /// or one for a frame whose frame before was not drawn, measures nothing.
-  void drawn(Clock::time_point when);
+  /// Tells that the frame due woke at `when`, to be stepped, the program's threads having had the
+  /// processor for `programRan` in all by then (the process's processor time).
+  void woke(Clock::time_point when, Clock::duration programRan);
+  /// Tells that the frame stepped last was drawn at `when` (its picture done), and, where given, the
+  /// program's processor time by then. Where no refresh is told, a frame drawn later after its due
+  /// than the frame before it was after its own widens the room to halfway from that lateness and
+  /// `kRoomBeyondNeed` more (its need) to the most room, where the need is more than the room and
+  /// another frame needed more than the room within `kNeedsApart` frames before; each frame narrows it
+  /// by `kRoomNarrowing` (`kQuietRoomNarrowing` once quiet), back to `kUntoldRoom`, but not below what
+  /// a frame needed within the last `kNeedsHeld` frames or so. A later telling for the same frame, or
+  /// one for a frame whose frame before was not drawn, measures no lateness. What another program
+  /// took from the frame is the time from its due (or the frame before drawn, if later) to `when`
+  /// that none of the program's threads ran, as on one core (where they ran on others it tells less,
+  /// never more): where that and `kRoomBeyondNeed` more is over the quiet room, the room widens at
+  /// once, the first time, to halfway from it to the most room, and that is held as a need.
+  void drawn(Clock::time_point when, std::optional<Clock::duration> programRan = std::nullopt);
 
 private:
   /// The most room the frames may be given: a frame late after the one before by more than that is
@@ -95,6 +105,10 @@ private:
   void narrow();
   /// Counts the need of a frame drawn, none for one later than pacing answers.
   void countNeed(Clock::duration need);
+  /// What another program took from the frame drawn at `when`, the program's processor time `ran`.
+  Clock::duration takenByOthers(Clock::time_point when, Clock::duration ran) const;
+  /// Widens the room at once for a frame from which another program took `taken`.
+  void answerOthers(Clock::duration taken);
   /// The least room: no more than a quarter of a refresh.
   Clock::duration untoldRoom() const { return std::min<Clock::duration>(kUntoldRoom, refresh_ / 4); }
 
@@ -121,6 +135,14 @@ private:
   Clock::duration drawnLate_{};
   /// How much sooner than on the grid the frame due comes, as one that ends an animation.
   Clock::duration sooner_{};
+  /// The frame that woke last (its place in the run of frames once stepped), when it was due, when it
+  /// woke and the program's processor time then; the same two for the frame drawn last, where told.
+  std::uint64_t wokeFrame_ = 0;
+  Clock::time_point wokeDue_;
+  Clock::time_point wokeAt_;
+  Clock::duration ranAtWake_{};
+  std::optional<Clock::time_point> drawnAt_;
+  Clock::duration ranAtDrawn_{};
 };
 
 } // namespace platform::ui

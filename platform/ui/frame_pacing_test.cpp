@@ -336,6 +336,117 @@ TEST(FramePacingTest, UntoldAWidenedRoomHoldsWhileFramesAreStillCutIntoNowAndThe
   }
 }
 
+// A frame as the program's processor time tells it: how long another program held the frame's wake
+// and cut into its drawing (none of the program's threads ran meanwhile), and what the program's
+// other threads ran beside the drawing, on the same core or, `elsewhere`, on another one.
+struct Shared {
+  microseconds wakeHeld;
+  microseconds drawingCut;
+  microseconds threadsBeside;
+  bool elsewhere = false;
+};
+
+// Steps `count` frames on `pacing`'s timer, each drawing `refreshes` of a refresh, shared as `shares`
+// tells in turn (the frames the table leaves out are quiet), the window drawing each as it is stepped
+// and the program running half a millisecond of other work after each; tells the pacing the
+// program's processor time at each wake and picture; gives the frames' ends and the interval after
+// each.
+struct FramesShared {
+  std::vector<Clock::time_point> ends;
+  std::vector<Clock::duration> intervals;
+};
+FramesShared framesShared(FramePacing& pacing, Clock::time_point& due, Clock::duration& ran, int count,
+                          double refreshes, const std::vector<Shared>& shares) {
+  constexpr microseconds kWorkBetween{500};
+  FramesShared frames;
+  std::vector<Clock::time_point>& ends = frames.ends;
+  for (int frame = 0; frame < count; ++frame) {
+    const Shared shared =
+        static_cast<std::size_t>(frame) < shares.size() ? shares[static_cast<std::size_t>(frame)] : Shared{};
+    const Clock::time_point woken = std::max(due, ends.empty() ? due : ends.back()) + shared.wakeHeld;
+    pacing.woke(woken, ran);
+    due = pacing.next(woken);
+    const Clock::duration drawing = partOf(pacing.refresh(), refreshes);
+    const Clock::duration besideOnCore = shared.elsewhere ? Clock::duration{} : shared.threadsBeside;
+    ends.push_back(woken + drawing + shared.drawingCut + besideOnCore);
+    ran += drawing + shared.threadsBeside;
+    pacing.drawn(ends.back(), ran);
+    frames.intervals.push_back(pacing.interval());
+    ran += kWorkBetween;
+  }
+  return frames;
+}
+
+// Where no refresh is told, a frame another program took part of (a busy program on the same core,
+// whose turn holds the frame's wake or cuts into its drawing) widens the room at once: whatever the
+// screen's phase, no refresh after that frame shows a frame twice as such turns come again, longer
+// ones too, and the room holds while they come now and then. What the program's own threads ran
+// meanwhile, on the frame's core or beside it on another, is no other program's: one such frame
+// widens nothing. Quiet again, the room narrows back to the quiet one.
+TEST(FramePacingTest, UntoldAFrameAnotherProgramTookPartOfWidensTheRoomAtOnce) {
+  struct Case {
+    std::string what;
+    double hertz;
+    std::vector<Shared> shares; // from the first frame on
+    bool widens;
+  };
+  const microseconds none{0};
+  const auto at = [](std::vector<std::pair<int, Shared>> frames) {
+    std::vector<Shared> shares;
+    for (const auto& [frame, shared] : frames) {
+      shares.resize(std::max(shares.size(), static_cast<std::size_t>(frame) + 1));
+      shares[static_cast<std::size_t>(frame)] = shared;
+    }
+    return shares;
+  };
+  const std::vector<Case> cases{
+      {"a busy program's 4.5 ms turns cut into one drawing in three, then a 5.5 ms one", 60,
+       at({{10, {none, microseconds{4500}, none}},
+           {13, {none, microseconds{4500}, none}},
+           {16, {none, microseconds{4500}, none}},
+           {19, {none, microseconds{5500}, none}}}),
+       true},
+      {"a busy program's turns now and then, 40 frames apart", 60,
+       at({{10, {none, microseconds{4500}, none}},
+           {50, {none, microseconds{5000}, none}},
+           {90, {none, microseconds{4500}, none}}}),
+       true},
+      {"a busy program's 4 ms turn holds a wake, then cuts into a drawing", 60,
+       at({{10, {microseconds{4000}, none, none}}, {20, {none, microseconds{4000}, none}}}), true},
+      {"a busy program's 3 ms turns at 120 Hz", 120,
+       at({{10, {none, microseconds{3000}, none}}, {14, {none, microseconds{3000}, none}}}), true},
+      {"the program's own thread takes 3 ms of one drawing", 60, at({{10, {none, none, microseconds{3000}}}}),
+       false},
+      {"the program's threads run 6 ms on other cores beside each drawing", 60,
+       std::vector<Shared>(60, Shared{none, none, microseconds{6000}, true}), false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    FramePacing pacing(test.hertz);
+    const Clock::duration quiet = pacing.interval();
+    Clock::time_point due = pacing.start(Clock::time_point{} + std::chrono::seconds{1});
+    Clock::duration ran{};
+    const int second = static_cast<int>(test.hertz);
+    const FramesShared frames = framesShared(pacing, due, ran, second * 2, 0.14, test.shares);
+    if (!test.widens) {
+      EXPECT_EQ(*std::ranges::min_element(frames.intervals), quiet);
+      continue;
+    }
+    const auto firstTaken = std::ranges::find_if(test.shares, [](const Shared& shared) {
+      return shared.wakeHeld + shared.drawingCut > Clock::duration{};
+    });
+    const auto taken = firstTaken - test.shares.begin();
+    EXPECT_LT(frames.intervals[static_cast<std::size_t>(taken)], quiet);
+    const std::vector<Clock::time_point> settled(frames.ends.begin() + taken + 1, frames.ends.end());
+    for (int phase = 0; phase < kPhases; ++phase) {
+      SCOPED_TRACE("phase " + std::to_string(phase));
+      EXPECT_EQ(shownOf({pacing.refresh(), pacing.refresh() * phase / kPhases}, settled).refreshesTwice, 0);
+    }
+    (void)framesShared(pacing, due, ran, 4 * second, 0.14, {});
+    EXPECT_EQ(pacing.interval(), quiet);
+  }
+}
+
 // Quiet frames keep the quiet room: drawings that differ a little, timers a little late, a frame
 // that ends an animation drawing longer after coming sooner, a frame told drawn twice, or one frame
 // in a second held back by a few milliseconds (another thread's turn), widen nothing.

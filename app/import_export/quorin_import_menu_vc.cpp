@@ -336,7 +336,8 @@ void QuorinImportMenuVC::importBatch(std::shared_ptr<const DnDImportBatch> batch
   // loader's moment has passed, so that the moment is no wait on a large batch's preview. A file just
   // read beside the window had the loader up from its reading's start: its moment began then.
   if (preview_) preview_->stop();
-  const double shownFor = readingShownAt_ ? platform::services::MainQueue::main().now() - *readingShownAt_ : 0;
+  const double shownFor =
+      readingShownAt_ ? platform::services::MainQueue::main().now() - *readingShownAt_ : 0;
   preview_ = getImportObjectsFrom(
       std::move(batch),
       [importRun](ImportPreview preview) {

@@ -24,6 +24,7 @@
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/stack_view.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <variant>
@@ -188,6 +189,7 @@ void QuorinImportMenuVC::performMenuAction(ImportMenuAction action) {
 void QuorinImportMenuVC::showLoader() {
   loader->startAnimating("Loading...", "One moment please...");
   letContentTakeTouches(false);
+  loaderTaken_ = true;
 }
 
 void QuorinImportMenuVC::hideLoader() {
@@ -226,6 +228,7 @@ void QuorinImportMenuVC::readFiles(std::vector<ImportFileReading::Source> files,
   }
   std::weak_ptr<platform::ui::ViewController> self = weak_from_this();
   loader->startAnimating("Reading...", "One moment please...");
+  readingShownAt_ = platform::services::MainQueue::main().now();
   // The first file at once: the thread's own word of it may come turns later.
   if (!files.empty()) showReading(platform::foundation::displayedFileName(files.front()), 1, files.size());
   for (quorin::QuorinButton* button :
@@ -247,7 +250,8 @@ void QuorinImportMenuVC::readFiles(std::vector<ImportFileReading::Source> files,
            },
        .finished =
            [self, this, then = std::move(then)](bool cancelled) {
-             if (!self.expired()) finishReading(cancelled, then);
+             // Held: the menu's loader is settled after the flow the files start.
+             if (const auto held = self.lock()) finishReading(cancelled, then);
            }});
 }
 
@@ -264,7 +268,6 @@ void QuorinImportMenuVC::cancelReading() {
 
 void QuorinImportMenuVC::finishReading(bool cancelled, const std::function<void()>& then) {
   reading_.reset();
-  loader->stopAnimating();
   for (quorin::QuorinButton* button :
        {selectFilesButton, importAllBatchesButton, importAllMonsterImagesButton})
     button->setEnabled(true);
@@ -272,7 +275,12 @@ void QuorinImportMenuVC::finishReading(bool cancelled, const std::function<void(
   doneButton->setTitle("Done");
   table->reloadData();
   if (cancelled) setAside(); // the user stopped it: nothing handed over waits for it any more
+  loaderTaken_ = false;
   if (!cancelled) then();
+  // A flow that goes on behind the loader takes it over as it is: stopped first, the end of its fade
+  // would hide it under the flow.
+  if (!loaderTaken_) loader->stopAnimating();
+  readingShownAt_.reset();
 }
 
 void QuorinImportMenuVC::add(ImportMenuEntry entry) {
@@ -325,8 +333,11 @@ void QuorinImportMenuVC::importBatch(std::shared_ptr<const DnDImportBatch> batch
   performMenuAction(ImportMenuAction::showLoader);
   const ImportRun importRun = run(std::move(files));
   // One preview at a time: the one before shows nothing. This one is made at once and shown once the
-  // loader's moment has passed, so that the moment is no wait on a large batch's preview.
+  // loader's moment has passed, so that the moment is no wait on a large batch's preview. A file just
+  // read beside the window had the loader up from its reading's start: its moment began then.
   if (preview_) preview_->stop();
+  const double shownFor =
+      readingShownAt_ ? platform::services::MainQueue::main().now() - *readingShownAt_ : 0;
   preview_ = getImportObjectsFrom(
       std::move(batch),
       [importRun](ImportPreview preview) {
@@ -343,7 +354,7 @@ void QuorinImportMenuVC::importBatch(std::shared_ptr<const DnDImportBatch> batch
           QuorinAlert::present(std::move(alert), importRun.screen());
         });
       },
-      kPreviewDelay);
+      std::max(0.0, kPreviewDelay - shownFor));
 }
 
 std::int64_t QuorinImportMenuVC::numberOfSections(platform::ui::TableView&) {

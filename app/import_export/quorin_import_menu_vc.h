@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform::ui {
@@ -119,6 +120,10 @@ private:
 
   std::vector<std::filesystem::path> pendingFiles_;
   std::shared_ptr<ImportFileReading> reading_;
+  /// When the loader came up for the files being read, until the flow they start has begun.
+  std::optional<double> readingShownAt_;
+  /// Whether the loader was shown since the reading ended, by the flow the files started.
+  bool loaderTaken_ = false;
   /// The batch's preview under way, or the last one.
   std::shared_ptr<ImportPreviewWork> preview_;
   std::function<void()> importMenuDidFinish_;

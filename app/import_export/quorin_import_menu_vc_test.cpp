@@ -213,6 +213,17 @@ protected:
     settle();
   }
 
+  /// The menu opened as the home screen opens it, its dialog answering with `picked`, time passing
+  /// only until the menu reads what was picked on its thread.
+  void beginReading(const fs::path& picked) {
+    dialogs_->filesAnswer = {picked};
+    menu_ = std::make_shared<QuorinImportMenuVC>();
+    menu_->receive({{}, [this] { ++finished_; }});
+    root().present(menu_, true);
+    for (int step = 0; step < 200 && !menu_->isReadingFiles(); ++step)
+      time().advance(0.01);
+  }
+
   /// Lets the menu's reading thread finish, the main queue turning meanwhile as the window's would.
   void waitForReading() {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
@@ -2455,10 +2466,7 @@ TEST_F(ImportMenuTest, APreviewIsMadeDuringTheLoadersMomentAndShownAfterIt) {
   const fs::path hoard = largeBatchFile("Frost", 200);
   {
     WorkOffThread::HeldStarts held;
-    dialogs_->filesAnswer = {hoard};
-    menu_ = std::make_shared<QuorinImportMenuVC>();
-    menu_->receive({{}, [this] { ++finished_; }});
-    present(menu_); // the dialog answers, and the file is read on its thread
+    beginReading(hoard); // no time passes once the file is begun
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (menu_->isReadingFiles() && std::chrono::steady_clock::now() < deadline) {
       runUntilIdle();
@@ -2662,6 +2670,54 @@ TEST_F(ImportMenuTest, ACancelDoesNotWaitForTheFileBeingRead) {
   EXPECT_TRUE(menu_->lists.files.empty()) << "the first file's late entry is dropped";
   EXPECT_EQ(menu_->lists.errors.size(), 2U);
   EXPECT_FALSE(shows("Import Summary"));
+}
+
+// The loader's moment before a batch's preview shows begins when the loader comes up: for a file
+// read beside the window, when its reading begins. A reading shorter than the moment leaves the rest
+// of it to wait; one longer than it leaves none, and the preview shows as soon as it is made.
+TEST_F(ImportMenuTest, ThePreviewOfAFileReadBesideTheWindowWaitsOnlyWhatIsLeftOfTheLoadersMoment) {
+  using platform::services::MainQueue;
+  using platform::services::WorkOffThread;
+  struct Case {
+    double readFor;
+    double leftToWait;
+  };
+  const std::vector<Case> cases{{0, 0.3}, {0.1, 0.2}, {0.29, 0.01}, {0.5, 0}, {2, 0}};
+  const fs::path hoard = largeBatchFile("Frost", 200);
+  const auto turnUntil = [this](const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      runUntilIdle();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    runUntilIdle();
+    return done();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("read for " + std::to_string(c.readFor) + " s");
+    if (menu_) {
+      menu_->dismiss(false);
+      settle();
+    }
+    HeldReading reading;
+    beginReading(hoard);
+    ASSERT_TRUE(menu_->isReadingFiles());
+    ASSERT_TRUE(shows("Reading..."));
+    if (c.readFor > 0) time().advance(c.readFor);
+    reading.release();
+    ASSERT_TRUE(turnUntil([this] { return !menu_->isReadingFiles(); }));
+    const double read = MainQueue::main().now();
+    ASSERT_TRUE(turnUntil([] { return WorkOffThread::runningCount() == 0; })) << "the preview was not made";
+    ASSERT_EQ(MainQueue::main().now(), read) << "time passed";
+    constexpr double kMargin = 0.05;
+    if (c.leftToWait > kMargin) {
+      time().advance(c.leftToWait - kMargin);
+      EXPECT_FALSE(shows("Import Summary")) << "the preview showed before the loader's moment passed";
+      EXPECT_TRUE(shows("Loading..."));
+    }
+    time().advance(std::min(c.leftToWait, kMargin) + kMargin);
+    EXPECT_TRUE(shows("Import Summary")) << "the preview waited past the loader's moment";
+  }
 }
 
 // The file the program was asked to open is read by the menu as it opens, once: its flow starts

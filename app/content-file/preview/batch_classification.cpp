@@ -55,6 +55,7 @@ Steps classifyList(List list, DnDImportBatch& batch, const ExistingContentNames&
   std::vector<Record> records = list.take(batch);
   std::vector<Record> updates;
   std::unordered_set<std::string> newNames;
+  newNames.reserve(records.size());
   std::vector<std::string> magicItemNames = existing.storedMagicItemNames();
   Steps classifying = platform::foundation::keepingIf(records, [&](Record& record) {
     if constexpr (std::is_same_v<Record, DnDImportCustomFeature>) {

@@ -40,37 +40,39 @@ public:
   }
 
   ImportState stateOf(UVLType kind, const std::string& name) const {
-    const std::string key = keyOf(kind, name);
-    if (newNames_.contains(key)) return ImportState::newItem;
-    if (updateNames_.contains(key)) return ImportState::update;
+    const std::string key = importNameKey(name);
+    if (newNames_[kind.value()].contains(key)) return ImportState::newItem;
+    if (updateNames_[kind.value()].contains(key)) return ImportState::update;
     return ImportState::failed;
   }
 
   /// The names let go of, a few a step.
   Steps letGo() {
-    Steps newNames = platform::foundation::lettingGo(newNames_);
-    co_await newNames;
-    Steps updateNames = platform::foundation::lettingGo(updateNames_);
-    co_await updateNames;
+    for (auto* names : {&newNames_, &updateNames_})
+      for (std::unordered_set<std::string>& ofKind : *names) {
+        Steps lettingGo = platform::foundation::lettingGo(ofKind);
+        co_await lettingGo;
+      }
   }
 
 private:
-  static std::string keyOf(UVLType kind, const std::string& name) {
-    return kind.rawValue() + '\n' + importNameKey(name);
-  }
+  using Names = std::array<std::unordered_set<std::string>, UVLType::compendiumGroup + 1>;
 
   template <class List>
-  static Steps takeNames(List list, DnDImportBatch& batch, std::unordered_set<std::string>& names) {
+  static Steps takeNames(List list, DnDImportBatch& batch, Names& names) {
     auto records = list.take(batch);
+    std::unordered_set<std::string>& ofKind = names[List::kind().value()];
+    // Room for every name at once: a set grown name by name moves all it holds each time it grows.
+    ofKind.reserve(ofKind.size() + records.size());
     while (!records.empty()) {
-      names.insert(keyOf(List::kind(), records.back().name));
+      ofKind.insert(importNameKey(records.back().name));
       records.pop_back();
       co_yield smallStepEnd;
     }
   }
 
-  std::unordered_set<std::string> newNames_;
-  std::unordered_set<std::string> updateNames_;
+  Names newNames_;
+  Names updateNames_;
 };
 
 /// Makes the preview's nodes, a record's features a few a step: a file's record may list thousands.

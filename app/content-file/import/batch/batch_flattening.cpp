@@ -91,6 +91,12 @@ public:
   /// would move thousands of them at once.
   void reserveFeatures(std::size_t count) { output_.feats.reserve(count); }
 
+  /// Room for the names of each kind's own list, made at once: a set grown name by name moves all
+  /// it holds each time it grows.
+  void reserveNames(const DnDImportBatch& batch) {
+    forEachBatchList([&](auto list) { listed_[list.kind().value()].reserve(list.records(batch).size()); });
+  }
+
   DnDImportBatch take() { return std::move(output_); }
 
 private:
@@ -165,6 +171,7 @@ Steps flatten(const DnDImportBatch& cleaned, DnDImportBatch& result) {
   if (cleaned.totalCount() < 1) co_return;
   Flattening flat;
   flat.reserveFeatures(featuresListed(cleaned));
+  flat.reserveNames(cleaned);
   for (const DnDImportCustomClass& customClass : cleaned.classes) {
     flat.add(UVLType::classObject, customClass, true);
     for (const DnDImportSubclass& subclass : customClass.subclasses)

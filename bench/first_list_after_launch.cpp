@@ -61,7 +61,8 @@
 // bridge reads it for a reader on the desktop's bus (the object's role, name, value and state, and
 // its children's): "reader_events", "reader_objects".
 // scroll: "d" typed as for letter, then the rows it found turned down by the mouse wheel 20 notches at
-// a hand's pace, each drawn ("scroll_slowest_ms", "scroll_step_ms" their mean). scroll-focus: the
+// a hand's pace, each drawn ("scroll_slowest_ms", "scroll_step_ms" their mean; "scroll_slowest_cpu_ms",
+// "scroll_step_cpu_ms" the same in the main thread's processor time). scroll-focus: the
 // same with Tab pressed until the keyboard's focus is on the list, its ring drawn, the search field
 // reached from there by Ctrl+F, and Tab pressed again after the letter until the focus is back on the
 // list before it is scrolled.
@@ -486,17 +487,22 @@ void scrollTheList(QWidget& native, platform::ui::TableView& table) {
   constexpr int kNotches = 20;
   constexpr int kNotchMillis = 50;
   std::vector<double> steps;
+  std::vector<double> cpuSteps;
   for (int notch = 0; notch < kNotches; ++notch) {
     const double start = wallMillis();
+    const double cpuStart = threadCpuMillis();
     const double before = table.contentOffset().y;
     platform::ui::input::wheel(table, table.bounds().center(), {0, -1});
     if (table.contentOffset().y == before) fail("the list took no turn of the wheel");
     bench::paintNow(native);
     steps.push_back(wallMillis() - start);
+    cpuSteps.push_back(threadCpuMillis() - cpuStart);
     runEventLoop(native, kNotchMillis);
   }
-  std::printf("scroll_slowest_ms %.3f scroll_step_ms %.3f ", *std::ranges::max_element(steps),
-              std::accumulate(steps.begin(), steps.end(), 0.0) / kNotches);
+  std::printf(
+      "scroll_slowest_ms %.3f scroll_step_ms %.3f scroll_slowest_cpu_ms %.3f scroll_step_cpu_ms %.3f ",
+      *std::ranges::max_element(steps), std::accumulate(steps.begin(), steps.end(), 0.0) / kNotches,
+      *std::ranges::max_element(cpuSteps), std::accumulate(cpuSteps.begin(), cpuSteps.end(), 0.0) / kNotches);
 }
 
 // The compendium opened and ready; the search field edited (with `focused`, by Ctrl+F once Tab has

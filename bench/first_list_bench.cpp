@@ -46,7 +46,8 @@
 // the keyboard's focus on the list, its ring drawn ("scroll" and "scroll-focus"): the list scrolled
 // by the wheel, a notch at a time, and its first letter drawn, each median with the focus against
 // the median without ("scroll_step_ms_ratio", "scroll_slowest_ms_ratio", "drawn_ms_ratio"; goal: no
-// slower, within 1.1, what launches differ by).
+// slower, within 1.1, what launches differ by; the steps' processor time compared as well, with no
+// goal: what the focus costs apart from the waits a busy processor adds).
 
 #include "bench/busy_program.h"
 #include "bench/median.h"
@@ -225,7 +226,9 @@ BENCHMARK(BM_FirstLetterWithAScreenReader)
     ->Unit(benchmark::kMillisecond);
 
 void BM_ListWithTheKeyboardFocus(benchmark::State& state) {
-  launchesByTurns(state, "scroll", "scroll-focus", {"scroll_step_ms", "scroll_slowest_ms", "drawn_ms"});
+  launchesByTurns(
+      state, "scroll", "scroll-focus",
+      {"scroll_step_ms", "scroll_slowest_ms", "drawn_ms", "scroll_step_cpu_ms", "scroll_slowest_cpu_ms"});
 }
 BENCHMARK(BM_ListWithTheKeyboardFocus)
     ->Arg(10000)

@@ -6,23 +6,10 @@
 
 #include <sys/mman.h>
 
-#include "platform/foundation/worker_threads.h"
-
 namespace platform::ui {
 namespace {
 
 constexpr std::size_t kMostBytes = std::size_t(32) << 20;
-
-void* mapped(std::size_t bytes) {
-  void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  return pixels == MAP_FAILED ? nullptr : pixels;
-}
-
-// Never joined: a view destroyed after the statics still gives its picture back.
-foundation::WorkerThreads& unmapping() {
-  static auto* thread = new foundation::WorkerThreads(1);
-  return *thread;
-}
 
 } // namespace
 
@@ -52,7 +39,7 @@ FadePictureMemory::Taken FadePictureMemory::take(std::size_t bytes) {
       unmapUnused();
       dropReady();
     }
-    taken.pixels = mapped(bytes);
+    taken.pixels = map(bytes);
     if (taken.pixels == nullptr) return {};
   }
   takenBytes_ += bytes;
@@ -82,21 +69,18 @@ bool FadePictureMemory::fadesGoOn() const {
 
 void FadePictureMemory::unmapUnusedOnceNoFadeGoesOn() {
   if (fadesGoOn() || unused_.empty()) return;
-  // Beside the window's thread, not in the frame that ended the last fade: a window-sized picture's
-  // pages take half a millisecond to unmap. Not on a later idle turn either, which a window busy
-  // with a list's work may not have for a second.
-  unmapping().run([unused = std::exchange(unused_, {})] {
-    for (const Pixels& pixels : unused)
-      munmap(pixels.pixels, pixels.bytes);
-  });
-  unusedBytes_ = 0;
+  // In the frame that ended the last fade (a window-sized picture's pages take a quarter of a
+  // millisecond): handed to another thread, they stayed mapped for as long as a busy processor kept
+  // it waiting, and not on a later idle turn, which a window busy with a list may not have for a
+  // second.
+  unmapUnused();
 }
 
 void FadePictureMemory::makeReady(QSize size) {
   const std::size_t bytes = bytesFor(size);
   dropReady();
   if (bytes == 0 || takenBytes_ + bytes > kMostBytes) return;
-  if (void* pixels = mapped(bytes)) ready_ = {pixels, bytes};
+  if (void* pixels = map(bytes)) ready_ = {pixels, bytes};
   readyTouched_ = 0;
 }
 
@@ -110,16 +94,28 @@ bool FadePictureMemory::touchReady(std::size_t bytes) {
 }
 
 void FadePictureMemory::dropReady() {
-  if (ready_.pixels != nullptr) munmap(ready_.pixels, ready_.bytes);
+  if (ready_.pixels != nullptr) unmap(ready_);
   ready_ = {};
   readyTouched_ = 0;
 }
 
 void FadePictureMemory::unmapUnused() {
   for (const Pixels& unused : unused_)
-    munmap(unused.pixels, unused.bytes);
+    unmap(unused);
   unused_.clear();
   unusedBytes_ = 0;
+}
+
+void* FadePictureMemory::map(std::size_t bytes) {
+  void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (pixels == MAP_FAILED) return nullptr;
+  mappedBytes_ += bytes;
+  return pixels;
+}
+
+void FadePictureMemory::unmap(const Pixels& pixels) {
+  munmap(pixels.pixels, pixels.bytes);
+  mappedBytes_ -= pixels.bytes;
 }
 
 } // namespace platform::ui

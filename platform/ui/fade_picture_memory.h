@@ -4,8 +4,8 @@
 // fades holds dozens of row-sized pictures at once (a screenful of rows fading out, one fading in,
 // more when loads come quickly), and heap memory freed after them would stay with the process.
 // Pixels given back are taken again while fades go on, without new page faults; once no fade goes
-// on, they are unmapped at once, on a thread beside the window's. A view left translucent, or pulsing
-// without end, keeps its picture while it shows, and that alone keeps none of them mapped.
+// on, they are unmapped at once, in the frame that ends the last fade. A view left translucent, or
+// pulsing without end, keeps its picture while it shows, and that alone keeps none of them mapped.
 // The pixels of one picture can also be made ready for a fade still to come, mapped and first
 // touched a slice at a time: a window-sized picture is a thousand pages, which its fade's first
 // frame would otherwise map and fault in. They are kept until a fade of their size takes them, or
@@ -55,6 +55,8 @@ public:
   std::size_t takenBytes() const { return takenBytes_; }
   /// The bytes given back and kept mapped for the fades that go on.
   std::size_t unusedBytes() const { return unusedBytes_; }
+  /// The bytes of every picture's pixels the process maps now.
+  std::size_t mappedBytes() const { return mappedBytes_; }
 
 private:
   struct Pixels {
@@ -65,6 +67,8 @@ private:
   bool fadesGoOn() const;
   void unmapUnusedOnceNoFadeGoesOn();
   void unmapUnused();
+  void* map(std::size_t bytes);
+  void unmap(const Pixels& pixels);
 
   std::vector<Pixels> unused_;
   std::size_t unusedBytes_ = 0;
@@ -72,6 +76,7 @@ private:
   std::size_t restingBytes_ = 0; ///< of those taken
   Pixels ready_;
   std::size_t readyTouched_ = 0;
+  std::size_t mappedBytes_ = 0;
 };
 
 } // namespace platform::ui

@@ -82,23 +82,47 @@ TEST_F(CardAlertFixture, ShowsOverTheTopMostScreenAndFadesIn) {
 
 // The card fades in on a picture of its own, whose pixels go back to the system in the frame that
 // ends its entrance, not on a later idle turn that a window busy with a list may not have for a
-// second.
+// second, nor on another thread that a busy processor keeps waiting. What went back is not needed
+// after: the card draws on as it came in, and so does another card shown once it closed, and the
+// first shown again.
 TEST_F(CardAlertFixture, TheCardsFadePictureGoesBackInTheFrameThatEndsItsEntrance) {
   platform::ui::FadePictureMemory& pictures = platform::ui::FadePictureMemory::shared();
   ASSERT_TRUE(platform::services::MainQueue::main().runIdleTasks()); // what tests before left
+  pictures.dropReady();
   ASSERT_EQ(pictures.unusedBytes(), 0u);
-  QuorinCardAlert alert;
-  alert.show();
-  std::size_t heldMost = 0;
-  while (alert.view->presentedAlpha() < 1) {
-    time.advance(1.0 / 60);
-    (void)window.nativeWindow().grab();
-    heldMost = std::max(heldMost, pictures.takenBytes());
+  ASSERT_EQ(pictures.mappedBytes(), 0u);
+  QWidget& native = window.nativeWindow();
+  QuorinCardAlert first;
+  QuorinCardAlert second;
+  const std::vector<std::pair<const char*, QuorinCardAlert*>> entrances{
+      {"a first card", &first}, {"another card once it closed", &second}, {"the first shown again", &first}};
+  QImage cameIn;
+  for (const auto& [name, alert] : entrances) {
+    SCOPED_TRACE(name);
+    alert->show();
+    std::size_t heldMost = 0;
+    std::size_t mappedOnceIn = 0;
+    while (alert->view->presentedAlpha() < 1) {
+      time.advance(1.0 / 60);
+      // Read as the frame that ends the entrance is about to be drawn, before anything else runs.
+      mappedOnceIn = pictures.mappedBytes();
+      (void)native.grab();
+      heldMost = std::max(heldMost, pictures.takenBytes());
+    }
+    EXPECT_GE(heldMost, platform::ui::FadePictureMemory::bytesFor(alert->view->size()))
+        << "the card faded in on no picture of its own";
+    EXPECT_EQ(pictures.takenBytes(), 0u);
+    EXPECT_EQ(pictures.unusedBytes(), 0u);
+    EXPECT_EQ(mappedOnceIn, 0u) << "still mapped as the frame that ends the entrance is drawn";
+    EXPECT_EQ(pictures.mappedBytes(), 0u);
+    const QImage shown = native.grab().toImage();
+    if (cameIn.isNull()) cameIn = shown;
+    EXPECT_TRUE(shown == cameIn) << "the card draws otherwise once its picture went";
+    alert->dismiss();
+    time.advance(0.5);
+    (void)native.grab();
+    ASSERT_EQ(alert->superview(), nullptr);
   }
-  EXPECT_GE(heldMost, platform::ui::FadePictureMemory::bytesFor(alert.view->size()))
-      << "the card faded in on no picture of its own";
-  EXPECT_EQ(pictures.takenBytes(), 0u);
-  EXPECT_EQ(pictures.unusedBytes(), 0u);
 }
 
 // An alert made ahead is the next one while the window and the appearance are those it was made

@@ -22,7 +22,8 @@ namespace velmora {
 ListSearchIndex::ByteSet ListSearchIndex::ByteSet::of(std::string_view text) {
   ByteSet bytes;
   for (const char c : text) {
-    const auto bit = static_cast<unsigned>(static_cast<unsigned char>(c) & 0x7F);
+    const auto byte = static_cast<unsigned>(static_cast<unsigned char>(c));
+    const unsigned bit = byte < 0x80 ? byte : 0;
     (bit < 64 ? bytes.low : bytes.high) |= std::uint64_t{1} << (bit % 64);
   }
   return bytes;
@@ -478,7 +479,8 @@ ListSearchIndex::Wanted ListSearchIndex::wantedOf(std::string_view term) {
   Wanted wanted;
   wanted.key = searchKey(term);
   wanted.bytes = ByteSet::of(wanted.key);
-  wanted.bytesSuffice = wanted.key.size() == 1 && static_cast<unsigned char>(wanted.key[0]) < 0x80;
+  const auto lone = wanted.key.size() == 1 ? static_cast<unsigned char>(wanted.key[0]) : 0;
+  wanted.bytesSuffice = lone > 0 && lone < 0x80;
   return wanted;
 }
 

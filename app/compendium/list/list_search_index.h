@@ -99,8 +99,8 @@ public:
   std::optional<std::string> charactersBeyondAsciiIfMade();
 
 private:
-  // The byte values a text holds, folded onto 128 bits: exact for plain ASCII, and never missing a
-  // byte that is there.
+  // The byte values a text holds, on 128 bits: exact for plain ASCII; every byte beyond it sets
+  // bit 0 (NUL's), so that none stands for a plain character the text lacks.
   struct ByteSet {
     std::uint64_t low = 0;
     std::uint64_t high = 0;

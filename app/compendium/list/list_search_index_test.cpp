@@ -170,6 +170,93 @@ TEST_F(ListSearchIndexTest, PartsAndReorderingsOfThePreparedPoolFindWhatTheRanke
   }
 }
 
+// Characters beyond ASCII are bytes of their own: none stands for a plain character that the text
+// lacks, whichever byte of it would fold onto one (ø onto '8', an em dash's lead onto 'b', a book's
+// onto 'p', a dragon's onto 'i'), in a name or a subtitle, prepared or not.
+TEST_F(ListSearchIndexTest, APlainCharacterIsFoundOnlyWhereItStands) {
+  const UVLObjectList pool{
+      deity("Bjørn", "Bear"), deity("Aether", "Sky — and sea"), deity("📚 Lore", "Keeper"),
+      deity("龍", "Dragon"),  deity("Straße", "Road"),          deity("Ærin", "Wind…"),
+      deity("Ōkami", "Wolf"), deity("Brœ 8", "Smith"),          deity("Zed", "Plain"),
+  };
+  const std::vector<std::string> terms{"8", "b", "p",  "i", "o",  "a", "e",   "&", ")", ">", "ø",
+                                       "Ø", "—", "龍", "æ", "ss", "ß", "oka", "O", "z", "q", ""};
+  ListSearchIndex unprepared;
+  ListSearchIndex prepared;
+  prepared.prepare(pool);
+  for (ListSearchIndex* index : {&unprepared, &prepared})
+    for (const std::string& term : terms) {
+      SCOPED_TRACE(std::string(index == &prepared ? "prepared" : "unprepared") + ", term '" + term + "'");
+      EXPECT_EQ(names(index->search(term, pool)), names(rankedSearch(term, pool)));
+    }
+}
+
+// A letter typed, the list changed, then more letters: each search, and the first rows looked for
+// a part at a time, finds what the ranked search finds over the pool as it stands, whether the
+// index was told of the change or not.
+TEST_F(ListSearchIndexTest, LettersTypedAroundAChangeToThePoolFindWhatTheRankedSearchFinds) {
+  struct Change {
+    std::string what;
+    std::function<void(UVLObjectList&, ListSearchIndex&)> apply;
+  };
+  const std::vector<Change> changes{
+      {"nothing", [](UVLObjectList&, ListSearchIndex&) {}},
+      {"objects edited in place, untold",
+       [this](UVLObjectList& pool, ListSearchIndex&) {
+         pool[0] = deity("Zed Quill", "Ink");
+         pool[64] = deity("Øyvind", "Frost — and 8 winds");
+         pool[130] = deity("Storm", "Zeal");
+       }},
+      {"an object edited in place, the matches forgotten",
+       [this](UVLObjectList& pool, ListSearchIndex& index) {
+         pool[63] = deity("Quorra", "Zenith");
+         index.forgetMatches();
+       }},
+      {"one inserted in the same buffer",
+       [this](UVLObjectList& pool, ListSearchIndex&) {
+         pool.insert(pool.begin() + 5, deity("Qadir", "Zephyr"));
+       }},
+      {"one deleted", [](UVLObjectList& pool, ListSearchIndex&) { pool.erase(pool.begin() + 64); }},
+      {"two swapped, untold", [](UVLObjectList& pool, ListSearchIndex&) { std::swap(pool[1], pool[140]); }},
+      {"one renamed in the store, reloaded and prepared again",
+       [](UVLObjectList& pool, ListSearchIndex& index) {
+         CustomPDeity* stored = pool[72]->deity->customDeity; // "Storm 1428"
+         EXPECT_TRUE(stored->setName("Quetzal").ok());
+         for (UVLObjectPtr& object : pool)
+           object = UVLDeity{true, std::nullopt, object->deity->customDeity}.asObject();
+         index.reset();
+         index.prepare(pool);
+       }},
+  };
+  const std::vector<std::string> before{"s", "st"};
+  const std::vector<std::string> after{"s", "st", "sto", "z", "q", "8", "ø", "o", "STÖ", "", "x", "e"};
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    UVLObjectList pool = manyDeities();
+    pool.resize(150);
+    pool.reserve(pool.size() + 1);
+    for (UVLObjectPtr& object : pool)
+      object->cacheSubtitle = object->cacheSubtitle.value_or("") + (object->name().back() == '9' ? " q" : "");
+    ListSearchIndex index;
+    index.prepare(pool);
+    index.align(pool);
+    for (const std::string& term : before)
+      ASSERT_EQ(index.search(term, pool), rankedSearch(term, pool)) << term;
+    change.apply(pool, index);
+    for (const std::string& term : after) {
+      SCOPED_TRACE("term '" + term + "'");
+      const UVLObjectList expected = rankedSearch(term, pool);
+      EXPECT_EQ(index.search(term, pool), expected);
+      ListSearchIndex::FirstFound first(term, 20);
+      std::optional<UVLObjectList> found;
+      while (!found)
+        found = index.searchFurther(first, pool, 70);
+      EXPECT_EQ(*found, UVLObjectList(expected.begin(),
+                                      expected.begin() + std::min<std::ptrdiff_t>(20, std::ssize(expected))));
+    }
+  }
+}
+
 TEST_F(ListSearchIndexTest, APoolChangedInPlaceWithoutBeingToldIsSearchedByItsOwnObjects) {
   UVLObjectList pool{deity("Storm A", "x"), deity("Calm", "x")};
   ListSearchIndex index;

@@ -301,6 +301,11 @@ Pane* NewVLOMonsterCreatorVC::paneOf(MPages shown) const {
   return built != nullptr ? platform::ui::findSubview<Pane>(*built) : nullptr;
 }
 
+// The form's lists ask for these from a file of their own.
+template vlo::VLOStatPane* NewVLOMonsterCreatorVC::paneOf<vlo::VLOStatPane>(MPages) const;
+template vlo::VLONumberFieldPane* NewVLOMonsterCreatorVC::paneOf<vlo::VLONumberFieldPane>(MPages) const;
+template vlo::VLOWrappingListPane* NewVLOMonsterCreatorVC::paneOf<vlo::VLOWrappingListPane>(MPages) const;
+
 bool NewVLOMonsterCreatorVC::hasNumber(MPages shown) const {
   const auto* pane = paneOf<vlo::VLONumberFieldPane>(shown);
   return pane != nullptr && pane->getValue().has_value();

@@ -4,23 +4,15 @@
 
 #include "app/evening/first_evening.h"
 
-#include "app/evening/evening_driving.h"
-#include "app/shell/app_delegate.h"
 #include "app/shell/main_table_vc.h"
 #include "app/shell/news_vc.h"
 #include "app/store/core_data_stack.h"
-#include "app/store/testing/lost_index.h"
 #include "platform/store/integrity_check.h"
-#include "platform/store/persistent_container.h"
 #include "platform/ui/navigation_controller.h"
-#include "platform/ui/testing/view_finder.h"
-#include "platform/ui/window.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
-#include <string>
-#include <vector>
 
 namespace velmora::evening {
 namespace {
@@ -62,32 +54,6 @@ TEST_F(FirstEveningTest, EveryStepIsStoredAtOnceAndStillThereAfterARestart) {
   EXPECT_EQ(dynamic_cast<NewsVC*>(navigation->topViewController()), nullptr);
   EXPECT_FALSE(restarted.home().campaigns.empty());
   EXPECT_TRUE(platform::store::IntegrityCheck(CoreDataStack::storePath().string()).result().ok());
-}
-
-// A relaunch over a store that only the check of the whole file finds damaged: the check waits
-// until the launch's frames are over, then finds the damage, which the window tells.
-TEST_F(FirstEveningTest, TheCheckOfTheWholeStoreWaitsForTheLaunchsFramesAndThenTellsItsDamage) {
-  std::string store;
-  {
-    EveningProgram program(folder_);
-    const std::vector<EveningStep>& steps = firstEveningSteps();
-    try {
-      runSteps(program, {steps.begin(), steps.begin() + 3}); // the news, a campaign, a session
-    } catch (const EveningStepFailure& failure) {
-      FAIL() << failure.what();
-    }
-    store = CoreDataStack::storePath().string();
-  }
-  velmora::testing::loseTheIndexOfSessions(store);
-
-  EveningProgram relaunched(folder_);
-  EXPECT_TRUE(CoreDataStack::wholeFileCheckHeld()) << "the check began during the launch's frames";
-  relaunched.settle(AppDelegate::kWholeFileCheckDelaySeconds);
-  EXPECT_FALSE(CoreDataStack::wholeFileCheckHeld()) << "the check never began";
-  EXPECT_FALSE(CoreDataStack::persistentContainer().checkWholeFile().ok());
-  relaunched.settle(CoreDataStack::kFileWatchSeconds);
-  EXPECT_NE(platform::ui::input::findVisibleViewWithText(relaunched.window(), "Data File Damaged"), nullptr)
-      << "the damage is not told; the screen shows " << textsOnScreen(relaunched.window());
 }
 
 } // namespace

@@ -78,7 +78,7 @@ bool askBeforeClosing(
 
 // The delegate is made right before the launch: the store begins opening on a thread of its own
 // while the launch loads the fonts and builds the home screen, which then waits for it. Its check
-// of the whole file waits until the launch's frames are over instead of competing with them.
+// of the whole file waits for the first frame instead of competing with it.
 AppDelegate::AppDelegate(platform::ui::Storyboard& storyboard) : storyboard_(storyboard) {
   current = this;
   CoreDataStack::holdWholeFileCheck();
@@ -87,8 +87,6 @@ AppDelegate::AppDelegate(platform::ui::Storyboard& storyboard) : storyboard_(sto
 
 AppDelegate::~AppDelegate() {
   if (current == this) current = nullptr;
-  // Not to start the check of a store the next launch opens, before that launch's own frames.
-  platform::services::MainQueue::main().cancel(wholeFileCheck_);
   // Its alerts need the program's window, which goes with the delegate.
   CoreDataStack::setFailureReporter(nullptr);
   platform::services::UserNotificationCenter::current().setObserver({});
@@ -115,15 +113,12 @@ bool AppDelegate::didFinishLaunching(platform::ui::Application&) {
   showMainWindow();
   tellIfTheSettingsWereReset();
   tellOfImportsNotFinished();
-  window_->afterNextFrame([this, ratio = window_->devicePixelRatioF()] {
+  window_->afterNextFrame([ratio = window_->devicePixelRatioF()] {
     // The screens are restored by now: an edit mark that none took back belongs to an abandoned
     // edit and must never bind a later creator to its object.
     if (!clearEditingMarks()) log("The edit marks of abandoned creations stay until their next save");
     (void)platform::foundation::UserDefaults::standard().synchronize();
-    wholeFileCheck_ = platform::services::MainQueue::main().asyncAfter(kWholeFileCheckDelaySeconds, [this] {
-      wholeFileCheck_ = 0;
-      CoreDataStack::startWholeFileCheck();
-    });
+    CoreDataStack::startWholeFileCheck();
     CoreDataStack::watchStoreFile();
     beginLaunchWorkAhead(ratio);
     quorin::setUpCardPartsAhead(cardStyleFonts(), ratio);

@@ -7,7 +7,6 @@
 
 #include "app/shell/main_window.h"
 #include "platform/services/cloud_announcement_subscription.h"
-#include "platform/services/main_queue.h"
 #include "platform/ui/application_delegate.h"
 #include "platform/ui/forward.h"
 #include "platform/ui/interface_orientation.h"
@@ -32,10 +31,6 @@ public:
   /// whose import a close left undone.
   static constexpr const char* kImportUnderWayTitle = "Import Not Finished";
   static constexpr const char* kImportsNotFinishedTitle = "Not Imported";
-  /// How long after the first frame the check of the whole store file begins: the launch's own
-  /// frames (its screens restored and laid out, an alert sliding in) are over by then, and the
-  /// check's thread, which keeps the program's share of the processor, no longer slows them.
-  static constexpr double kWholeFileCheckDelaySeconds = 1.0;
 
   /// `storyboard` gives the window its root (its initial scene) and outlives the delegate.
   explicit AppDelegate(platform::ui::Storyboard& storyboard);
@@ -87,8 +82,6 @@ private:
   platform::ui::Storyboard& storyboard_;
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<platform::services::CloudAnnouncementSubscription> announcements_;
-  /// The queued start of the check of the whole store file; 0 once it has begun.
-  platform::services::MainQueue::TaskId wholeFileCheck_ = 0;
 };
 
 } // namespace velmora

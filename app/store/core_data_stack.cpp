@@ -292,11 +292,6 @@ void CoreDataStack::startWholeFileCheck() {
   if (shared().container) shared().container->startWholeFileCheck();
 }
 
-bool CoreDataStack::wholeFileCheckHeld() {
-  std::lock_guard lock(shared().mutex);
-  return shared().holdsWholeFileCheck;
-}
-
 void CoreDataStack::watchStoreFile() {
   watchFileOf(containerGeneration());
 }

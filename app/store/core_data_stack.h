@@ -60,9 +60,6 @@ public:
   static void holdWholeFileCheck();
   /// Begins the held check of the open shared container, and holds no check of one opened later.
   static void startWholeFileCheck();
-  /// Whether the check is held: from `holdWholeFileCheck` until it begins, or another container is
-  /// put in place.
-  static bool wholeFileCheckHeld();
 
   /// From now on, and while the shared container stays the one open now, checks every
   /// `kFileWatchSeconds` that its path still names its file, so that a file moved or replaced while

@@ -3,7 +3,6 @@
 #include "app/store/background_open.h"
 #include "app/store/save_observer.h"
 #include "app/store/store_save.h"
-#include "app/store/testing/lost_index.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/write_lock.h"
 #include "app/store/velmora_model.h"
@@ -15,6 +14,7 @@
 #include "platform/store/testing/store_walk.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -34,7 +34,6 @@ namespace {
 using velmora::Campaign;
 using velmora::CoreDataStack;
 using velmora::setSaveObserver;
-using velmora::testing::loseTheIndexOfSessions;
 using velmora::testing::ScopedStore;
 using velmora::testing::WriteLock;
 
@@ -217,6 +216,26 @@ TEST(CoreDataStack, AStoreFileReplacedWhileIdleIsFoundAndLeavesNoLogForTheFileNo
   EXPECT_EQ(campaigns->front()->userDefinedName(), "Ebb");
   clock.advance(10 * CoreDataStack::kFileWatchSeconds);
   EXPECT_EQ(reporter.failures.size(), 1u) << "the move was told again";
+}
+
+/// The store at `path` with its index of sessions by campaign missing every session, as a store that
+/// took another's log for its own can be: every page is sound, so only the check of the whole file,
+/// after the open, finds it. That index's root page and one of an empty table's index are swapped.
+void loseTheIndexOfSessions(const std::string& path) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(
+                db,
+                "PRAGMA writable_schema = ON;"
+                "UPDATE sqlite_master SET rootpage = (SELECT sum(rootpage) FROM sqlite_master WHERE name "
+                "IN ('Z_Session_campaign_NAMED', 'Z_CustomPMonster_source_NAMED')) - rootpage WHERE name IN "
+                "('Z_Session_campaign_NAMED', 'Z_CustomPMonster_source_NAMED');"
+                "PRAGMA writable_schema = OFF",
+                nullptr, nullptr, nullptr),
+            SQLITE_OK)
+      << sqlite3_errmsg(db);
+  EXPECT_EQ(sqlite3_changes(db), 2);
+  sqlite3_close(db);
 }
 
 // Damage that the check of the whole file finds after the open is told once, as what it is: found by

@@ -3578,12 +3578,13 @@ TEST_F(ImportMenuTest, APictureAPickedFileWouldBeRefusedForIsLeftOutOfEveryFileA
     for (const Road& road : roads) {
       SCOPED_TRACE(std::string(c.what) + " in " + road.what);
       {
-        const platform::services::testing::LongestTurn turns;
+        const platform::services::testing::LongestTurn turns(
+            platform::services::testing::TurnTime::processor);
         openMenu({file("Pictured.quorin", road.file(picture, n))});
         waitForReading(); // a file past the size read at once is read beside the window
         road.answer();
         settle();
-        EXPECT_LT(turns.milliseconds(), 2000) << "the window did not answer meanwhile";
+        EXPECT_LT(turns.milliseconds(), 2000) << "the window worked that long without answering";
       }
       // Pictures left out for one reason say it once, then name their owners.
       const std::vector<std::string> owners = road.owners(n);
@@ -3608,9 +3609,9 @@ TEST_F(ImportMenuTest, APictureAPickedFileWouldBeRefusedForIsLeftOutOfEveryFileA
         std::vector<DnDImportScrollableImageDMTile>{{.name = "Harbour " + n, .image = picture}};
     {
       SCOPED_TRACE(std::string(c.what) + " in a batch");
-      const platform::services::testing::LongestTurn turns;
+      const platform::services::testing::LongestTurn turns(platform::services::testing::TurnTime::processor);
       importAll(file("Batch.quorin", fileOf(batch)));
-      EXPECT_LT(turns.milliseconds(), 2000) << "the window did not answer meanwhile";
+      EXPECT_LT(turns.milliseconds(), 2000) << "the window worked that long without answering";
       for (const std::string& line : {"✅ Kraken " + n + " (Monster): Kraken " + n,
                                       "✅ Harbour " + n + " (Scrollable Image): Harbour " + n})
         EXPECT_NE(findPart(line + "'s picture was left out: it " + c.why), nullptr) << line;

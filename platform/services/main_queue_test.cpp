@@ -1,11 +1,14 @@
 #include "platform/services/main_queue.h"
 
+#include "platform/services/testing/longest_turn.h"
 #include "platform/services/testing/turn_watch.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -168,6 +171,36 @@ TEST_F(MainQueueTest, ATurnTheEventLoopTakesIsWatchedAsATurnOfItsOwn) {
   const auto second = std::ranges::find(ran_, "second");
   ASSERT_NE(second, ran_.end());
   EXPECT_NE(std::find(first, second, "turn ends"), second);
+}
+
+// A turn timed on the main thread's processor reads the work done in it, not the time the thread
+// waited: a busy machine stretches the wait, never the work.
+TEST_F(MainQueueTest, TheLongestTurnOnTheProcessorReadsTheWorkAndNotTheWait) {
+  const auto processorSeconds = [] { return testing::LongestTurn::seconds(testing::TurnTime::processor); };
+  struct Case {
+    const char* what;
+    std::function<void()> turn;
+    double atLeastMs;
+    double underMs;
+  };
+  const Case cases[] = {
+      {"30 ms of work",
+       [&] {
+         const double start = processorSeconds();
+         while (processorSeconds() - start < 0.030) {
+         }
+       },
+       30, 1e9},
+      {"a wait of 200 ms", [] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); }, 0, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const testing::LongestTurn onTheProcessor(testing::TurnTime::processor);
+    queue_.async(c.turn);
+    ASSERT_TRUE(queue_.runUntilIdle());
+    EXPECT_GE(onTheProcessor.milliseconds(), c.atLeastMs);
+    EXPECT_LT(onTheProcessor.milliseconds(), c.underMs);
+  }
 }
 
 // A user's action in the harness runs outside any event loop; what it deletes later must still go

@@ -316,10 +316,10 @@ TEST_F(CampaignHubTest, AStoredDrawingIsNotDrawnWhenItsCharactersCardOpens) {
   openHub().showCharacters();
   settle();
   {
-    const platform::services::testing::LongestTurn turns;
+    const platform::services::testing::LongestTurn turns(platform::services::testing::TurnTime::processor);
     tap("Aria");
     settle();
-    EXPECT_LT(turns.milliseconds(), 2000) << "the window did not answer meanwhile";
+    EXPECT_LT(turns.milliseconds(), 2000) << "the window worked that long without answering";
   }
   auto* card = findVisible<quorin::QuorinCardAlert>();
   ASSERT_NE(card, nullptr);

@@ -324,6 +324,34 @@ void drawLine(QPainter& painter, const std::shared_ptr<const QTextLayout>& layou
   layout->draw(&painter, QPointF(x, y + (lineHeight - textHeight) / 2));
 }
 
+// A plain label's lines as it draws them, holding its own copy of all they are drawn from: a text
+// drawn once is measured again on a later turn, when the label may be gone.
+struct LinesDrawing {
+  std::vector<QString> lines;
+  QFont font;
+  QColor color;
+  std::optional<QColor> shadow;
+  Qt::Alignment alignment;
+  Rect rect;
+  double top = 0;
+  double lineHeight = 0;
+
+  void operator()(QPainter& target) const {
+    clearGlyphShiftBeforeOutlines(font);
+    if (shadow) drawIn(target, *shadow, kTextShadowOffset);
+    drawIn(target, color, 0);
+  }
+
+  void drawIn(QPainter& target, const QColor& pen, double offset) const {
+    target.setPen(pen);
+    double y = top + offset;
+    for (const QString& line : lines) {
+      drawLine(target, ShapedLineCache::shared().line(line, font), alignment, rect, y, lineHeight);
+      y += lineHeight;
+    }
+  }
+};
+
 // From the left of a rectangle `width` wide, where its lines start and end; nothing for no glyphs.
 std::pair<double, double> linesSpan(const std::vector<QString>& lines, const QFont& font,
                                     Qt::Alignment alignment, double width) {
@@ -566,19 +594,12 @@ void Label::drawText(QPainter& painter, const Rect& rect) {
   const QRectF area =
       QRectF(rect.minX() + start, areaTop, end - start, std::max(rect.maxY(), top + height) - areaTop)
           .adjusted(-margin, -margin, margin, margin);
-  const auto drawLines = [&](QPainter& target, const QColor& pen, double offset) {
-    target.setPen(pen);
-    double y = top + offset;
-    for (const QString& line : lines) {
-      drawLine(target, ShapedLineCache::shared().line(line, font), alignment, rect, y, lineHeight);
-      y += lineHeight;
-    }
-  };
-  drawTextPicture(painter, content, area, font, [&](QPainter& target) {
-    clearGlyphShiftBeforeOutlines(font);
-    if (textShadowColor_) drawLines(target, textShadowColor_->toQColor(), kTextShadowOffset);
-    drawLines(target, color, 0);
-  });
+  const LinesDrawing drawing{
+      lines,     font, color, textShadowColor_ ? std::optional(textShadowColor_->toQColor()) : std::nullopt,
+      alignment, rect, top,   lineHeight};
+  drawTextPicture(
+      painter, content, area, font, [&](QPainter& target) { drawing(target); },
+      [&]() -> std::function<void(QPainter&)> { return drawing; });
 }
 
 // Only whole lines that fit the height are shown; the last shown one takes the ellipsis.

@@ -17,6 +17,7 @@
 #include <QTextLayout>
 #include <gtest/gtest.h>
 
+#include "platform/services/main_queue.h"
 #include "platform/ui/attributed_paragraphs.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/layout_constraint.h"
@@ -661,16 +662,28 @@ TEST(LabelTest, KeptLinesDrawWhereThePainterWouldDrawTheText) {
   }
 }
 
+// A few words in a wide label, white, with a black shadow or none.
+struct WideLabel {
+  const char* name;
+  TextAlignment alignment;
+  const char* text;
+  bool shadow = false;
+
+  std::unique_ptr<Label> made() const {
+    auto label = std::make_unique<Label>(graphics::Rect{0, 0, 320, 60});
+    label->setNumberOfLines(0);
+    label->setTextAlignment(alignment);
+    if (shadow) label->setTextShadowColor(graphics::Color::black());
+    label->setTextColor(graphics::Color::white());
+    label->setText(text);
+    return label;
+  }
+};
+
 // A few words in a wide label: the pixels kept at the second paint and put back at later ones are
 // all the text drew, wherever its alignment puts it, a shadow and lines of other widths included.
 TEST(LabelTest, AShortTextInAWideLabelPutsBackAllItDrew) {
-  struct Case {
-    const char* name;
-    TextAlignment alignment;
-    const char* text;
-    bool shadow = false;
-  };
-  const std::vector<Case> cases{
+  const std::vector<WideLabel> cases{
       {"leading", TextAlignment::natural, "Wolf"},
       {"centred", TextAlignment::center, "Wolf"},
       {"trailing", TextAlignment::right, "Wolf"},
@@ -678,19 +691,32 @@ TEST(LabelTest, AShortTextInAWideLabelPutsBackAllItDrew) {
       {"lines of other widths, centred", TextAlignment::center, "Ink\nA longer line of words"},
       {"lines of other widths, trailing", TextAlignment::right, "Ink\nA longer line of words"},
   };
-  for (const Case& c : cases) {
+  for (const WideLabel& c : cases) {
     SCOPED_TRACE(c.name);
-    Label label({0, 0, 320, 60});
-    label.setNumberOfLines(0);
-    label.setTextAlignment(c.alignment);
-    if (c.shadow) label.setTextShadowColor(graphics::Color::black());
-    label.setTextColor(graphics::Color::white());
-    label.setText(c.text);
-    const QImage drawn = label.renderedImage();
+    const auto label = c.made();
+    const QImage drawn = label->renderedImage();
     ASSERT_GT(drawn.rect().width(), 0);
-    EXPECT_EQ(label.renderedImage(), drawn) << "drawn again, its pixels kept";
-    EXPECT_EQ(label.renderedImage(), drawn) << "its kept pixels put back";
-    EXPECT_EQ(label.renderedImage(), drawn) << "its kept pixels put back again";
+    EXPECT_EQ(label->renderedImage(), drawn) << "drawn again, its pixels kept";
+    EXPECT_EQ(label->renderedImage(), drawn) << "its kept pixels put back";
+    EXPECT_EQ(label->renderedImage(), drawn) << "its kept pixels put back again";
+  }
+}
+
+// A label's text drawn once is measured on the next idle turn by a drawing of its own, which outlives
+// the label: a label drawn there later keeps and puts back all it drew, wherever its lines stand.
+TEST(LabelTest, ATextMeasuredOnAnIdleTurnAfterItsLabelWentPutsBackAllItDrew) {
+  const std::vector<WideLabel> cases{
+      {"leading", TextAlignment::natural, "Owlbear"},
+      {"trailing, with a shadow", TextAlignment::right, "Owlbear", true},
+      {"lines of other widths, centred", TextAlignment::center, "Ink\nA longer line of owlbears"},
+  };
+  for (const WideLabel& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QImage drawn = c.made()->renderedImage();
+    ASSERT_TRUE(services::MainQueue::main().runIdleTasks());
+    const auto label = c.made();
+    EXPECT_EQ(label->renderedImage(), drawn) << "drawn again, its pixels kept";
+    EXPECT_EQ(label->renderedImage(), drawn) << "its kept pixels put back";
   }
 }
 

@@ -13,6 +13,7 @@
 #include <QPoint>
 #include <QRegion>
 
+#include "platform/services/main_queue.h"
 #include "platform/ui/widget_clip.h"
 
 namespace platform::ui {
@@ -60,6 +61,7 @@ struct Picture {
   bool drawnAgainInFrame = false;
   QRect widest; // the part the grounds hold: the widest seen, as the text's own clip allows it
   std::vector<Ground> grounds;
+  std::function<void(QPainter&)> measuredAhead; // until its footprint is found on an idle turn
 };
 
 // The columns where two rows of pixels differ, as [first, last]; none when they are the same.
@@ -131,6 +133,8 @@ QRect wholeDrawnPart(const QPainter& painter, const QRect& rect) {
 struct Kept {
   QHash<PictureKey, Picture> pictures;
   qsizetype pixels = 0;
+  std::vector<PictureKey> toMeasure; // drawn once, with a drawing of their own
+  bool measuring = false;            // an idle task is queued for them
 };
 
 Kept& kept() {
@@ -140,6 +144,29 @@ Kept& kept() {
     qAddPostRoutine([] { delete std::exchange(kept, nullptr); });
   }
   return *kept;
+}
+
+// The footprints of the texts drawn once since the last idle turn.
+void measureDrawnOnce() {
+  Kept& all = kept();
+  all.measuring = false;
+  for (const PictureKey& key : std::exchange(all.toMeasure, {})) {
+    const auto found = all.pictures.find(key);
+    if (found == all.pictures.end() || !found->measuredAhead) continue;
+    if (!found->footprint) found->footprint = footprintOf(key, found->measuredAhead);
+    found->measuredAhead = nullptr;
+  }
+}
+
+void measureOnAnIdleTurn(const PictureKey& key, Picture& picture, const DrawingOfItsOwn& ownDrawing) {
+  if (!ownDrawing) return;
+  Kept& all = kept();
+  picture.measuredAhead = ownDrawing();
+  all.toMeasure.push_back(key);
+  if (std::exchange(all.measuring, true)) return;
+  services::MainQueue::main().whenIdle([] {
+    if (kept().measuring) measureDrawnOnce();
+  });
 }
 
 // The frame a painter paints on its image: a painter's start on an image takes its pixels for
@@ -152,18 +179,20 @@ qint64 frameOf(const QImage& target) {
 // texts all new, as the program's first, then draws each once instead of three times. Nor at a
 // second drawing in the frame of the first: a frame of new rows shows a badge or a subtitle in
 // two rows, and measuring it there would paint it twice more in that frame; it is measured where
-// it shows again.
-Picture* pictureSeenBefore(PictureKey key, qint64 frame, const std::function<void(QPainter&)>& paint) {
+// it shows again, unless a drawing of its own measured it on an idle turn meanwhile.
+Picture* pictureSeenBefore(PictureKey key, qint64 frame, const std::function<void(QPainter&)>& paint,
+                           const DrawingOfItsOwn& ownDrawing) {
   Kept& all = kept();
   const auto found = all.pictures.find(key);
   if (found == all.pictures.end()) {
     if (all.pixels > kMostKeptPixels || all.pictures.size() >= kMostPictures) {
       all.pictures.clear();
       all.pixels = 0;
+      all.toMeasure.clear();
     }
     Picture first;
     first.firstFrame = frame;
-    all.pictures.insert(std::move(key), std::move(first));
+    measureOnAnIdleTurn(key, all.pictures.insert(key, std::move(first)).value(), ownDrawing);
     return nullptr;
   }
   if (!found->footprint) {
@@ -197,6 +226,11 @@ const QImage* rasterTarget(const QPainter& painter) {
 
 void drawTextPicture(QPainter& painter, const QString& content, const QRectF& area, const QFont& font,
                      const std::function<void(QPainter&)>& paint) {
+  drawTextPicture(painter, content, area, font, paint, nullptr);
+}
+
+void drawTextPicture(QPainter& painter, const QString& content, const QRectF& area, const QFont& font,
+                     const std::function<void(QPainter&)>& paint, const DrawingOfItsOwn& ownDrawing) {
   const QTransform& device = painter.deviceTransform();
   const QImage* target = rasterTarget(painter);
   if (!target || device.type() > QTransform::TxTranslate || painter.opacity() < 1 ||
@@ -209,8 +243,9 @@ void drawTextPicture(QPainter& painter, const QString& content, const QRectF& ar
   const QPointF origin(device.dx(), device.dy());
   const QPoint whole(static_cast<int>(std::floor(origin.x())), static_cast<int>(std::floor(origin.y())));
   const QPointF fraction = origin - QPointF(whole);
-  Picture* seen = pictureSeenBefore(
-      {content, font, area, fraction, painter.renderHints(), int(target->format())}, frameOf(*target), paint);
+  Picture* seen =
+      pictureSeenBefore({content, font, area, fraction, painter.renderHints(), int(target->format())},
+                        frameOf(*target), paint, ownDrawing);
   if (!seen) {
     paint(painter);
     return;

@@ -29,4 +29,13 @@ const QImage* rasterTarget(const QPainter& painter);
 void drawTextPicture(QPainter& painter, const QString& content, const QRectF& area, const QFont& font,
                      const std::function<void(QPainter&)>& paint);
 
+/// A drawing of a text that holds nothing of its caller's, to be run after the caller returns.
+using DrawingOfItsOwn = std::function<std::function<void(QPainter&)>()>;
+
+/// As above; at a text's first drawing `ownDrawing` gives a drawing of its own, with which the
+/// pixels the text touches are found on a later turn in which the event loop would wait: its second
+/// drawing then only keeps its pixels (a list's rows drawn again under a card that fades in).
+void drawTextPicture(QPainter& painter, const QString& content, const QRectF& area, const QFont& font,
+                     const std::function<void(QPainter&)>& paint, const DrawingOfItsOwn& ownDrawing);
+
 } // namespace platform::ui

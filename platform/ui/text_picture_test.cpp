@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include "platform/services/main_queue.h"
 #include "platform/ui/font_library.h"
 
 namespace platform::ui {
@@ -100,6 +101,59 @@ TEST(TextPictureTest, ATextIsDrawnOnceAtFirstAndCopiedFromItsThirdDrawing) {
   }
   // The second drawing paints over black and over white to find the pixels the text touches.
   EXPECT_EQ(paints, (std::vector<int>{1, 3, 0, 0}));
+}
+
+// A text drawn once with a drawing of its own is measured on the next idle turn: its second drawing
+// only keeps its pixels (a list's rows drawn again under a card that fades in), at every place.
+TEST(TextPictureTest, ATextDrawnOnceIsMeasuredOnAnIdleTurnAndOnlyKeptAtItsSecondDrawing) {
+  const QFont bold = FontLibrary::font("Montserrat-Bold", 22).qFont();
+  const std::vector<Drawing> drawings{
+      {"on whole pixels", QStringLiteral("Ahead 1"), bold, Qt::white, QColor(241, 90, 37), {0, 0}},
+      {"a fraction right and down",
+       QStringLiteral("Ahead 2"),
+       bold,
+       Qt::white,
+       QColor(241, 90, 37),
+       {0.3, 0.6}},
+      {"translucent ink", QStringLiteral("Ahead 3"), bold, QColor(0, 0, 0, 120), Qt::white, {5.75, 2.5}},
+      {"on an opaque format",
+       QStringLiteral("Ahead 4"),
+       bold,
+       Qt::white,
+       QColor(241, 90, 37),
+       {0.3, 0.6},
+       QImage::Format_RGB32},
+  };
+  for (const Drawing& drawing : drawings) {
+    SCOPED_TRACE(drawing.name);
+    const QImage drawn = painted(drawing, [&](QPainter& painter) { drawText(painter, drawing); });
+    int ahead = 0;
+    std::vector<int> paints;
+    for (int round = 0; round < 3; ++round) {
+      int count = 0;
+      EXPECT_EQ(painted(drawing,
+                        [&](QPainter& painter) {
+                          drawTextPicture(
+                              painter, drawing.text, kArea, drawing.font,
+                              [&](QPainter& target) {
+                                ++count;
+                                drawText(target, drawing);
+                              },
+                              [&ahead, drawing]() -> std::function<void(QPainter&)> {
+                                return [&ahead, drawing](QPainter& target) {
+                                  ++ahead;
+                                  drawText(target, drawing);
+                                };
+                              });
+                        }),
+                drawn);
+      paints.push_back(count);
+      ASSERT_TRUE(services::MainQueue::main().runIdleTasks());
+    }
+    EXPECT_EQ(paints, (std::vector<int>{1, 1, 0}));
+    // Over black and over white, once.
+    EXPECT_EQ(ahead, 2);
+  }
 }
 
 // A text a frame shows twice (a badge in two rows) is drawn twice there, measured and kept where it

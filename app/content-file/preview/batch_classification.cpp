@@ -1,6 +1,5 @@
 #include "app/content-file/preview/batch_classification.h"
 
-#include "app/content-file/import/batch/batch_flattening.h"
 #include "app/content-file/import/batch/batch_lists.h"
 #include "app/content-file/records/magic_item_record.h"
 #include "app/universal/object/content_lists.h"
@@ -48,43 +47,41 @@ void ExistingContentNames::add(UVLType kind, const std::string& name) {
 namespace {
 
 template <class List>
-Steps classifyList(List list, DnDImportBatch& batch, const ExistingContentNames& existing,
+Steps classifyList(List list, const FlatRecords& flat, const ExistingContentNames& existing,
                    BatchClassification& result) {
   using Record = typename List::Record;
-  // The new records stay in the list taken, the updates are moved out of it.
-  std::vector<Record> records = list.take(batch);
-  std::vector<Record> updates;
-  std::unordered_set<std::string> newNames;
-  newNames.reserve(records.size());
+  const std::vector<const Record*>& records = flat.of<Record>();
+  std::unordered_set<std::string>& newKeys = result.newKeys[list.kind().value()];
+  std::unordered_set<std::string>& updateKeys = result.updateKeys[list.kind().value()];
+  newKeys.reserve(records.size());
   std::vector<std::string> magicItemNames = existing.storedMagicItemNames();
-  Steps classifying = platform::foundation::keepingIf(records, [&](Record& record) {
+  for (const Record* record : records) {
+    bool known = true;
     if constexpr (std::is_same_v<Record, DnDImportCustomFeature>) {
       // Neither new nor an update: the save refuses it.
-      if (unknownFeatureTypeReason(record)) return false;
+      known = !unknownFeatureTypeReason(*record);
     }
-    const std::string key = importNameKey(record.name);
-    bool update = existing.has(list.kind(), key);
-    if constexpr (std::is_same_v<Record, DnDImportCustomMagicItem>) {
-      update = update || magicItemTwinAmong(magicItemNames, record);
-      magicItemNames.push_back(magicItemShownName(record));
-    } else {
-      update = !newNames.insert(key).second || update;
+    if (known) {
+      std::string key = importNameKey(record->name);
+      bool update = existing.has(list.kind(), key);
+      if constexpr (std::is_same_v<Record, DnDImportCustomMagicItem>) {
+        update = update || magicItemTwinAmong(magicItemNames, *record);
+        magicItemNames.push_back(magicItemShownName(*record));
+      } else {
+        update = update || newKeys.contains(key);
+      }
+      (update ? updateKeys : newKeys).insert(std::move(key));
     }
-    if (!update) return true;
-    updates.push_back(std::move(record));
-    return false;
-  });
-  co_await classifying;
-  list.assign(result.newRecords, std::move(records));
-  list.assign(result.updates, std::move(updates));
+    co_yield smallStepEnd;
+  }
 }
 
 } // namespace
 
-Steps classifyAgainstStoredContent(DnDImportBatch& batch, const ExistingContentNames& existing,
+Steps classifyAgainstStoredContent(const FlatRecords& records, const ExistingContentNames& existing,
                                    BatchClassification& result) {
   std::vector<Steps> lists;
-  forEachBatchList([&](auto list) { lists.push_back(classifyList(list, batch, existing, result)); });
+  forEachBatchList([&](auto list) { lists.push_back(classifyList(list, records, existing, result)); });
   for (Steps& list : lists)
     co_await list;
 }
@@ -102,7 +99,7 @@ Steps gatherExistingNames(ExistingContentNames& existing) {
 
 Steps flattenAndClassify(const DnDImportBatch& cleaned, const ExistingContentNames& existing,
                          BatchClassification& result) {
-  DnDImportBatch flat;
+  FlatRecords flat;
   Steps flattening = flatten(cleaned, flat);
   co_await flattening;
   Steps classifying = classifyAgainstStoredContent(flat, existing, result);

@@ -5,6 +5,7 @@
 // content of its kind, and a DM-screen tile with the stored tiles of every tile kind, as the save
 // compares them. Nothing is written.
 
+#include "app/content-file/import/batch/batch_flattening.h"
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/universal/content_kind/uvl_type.h"
 #include "app/universal/forward.h"
@@ -17,10 +18,12 @@
 
 namespace velmora {
 
+/// The names of the records that would be new and of those that would update, as `importNameKey`
+/// makes them, by kind (`UVLType::value()`).
 struct BatchClassification {
-  /// Both hold the 22 content lists, present and possibly empty, and no characters.
-  DnDImportBatch newRecords;
-  DnDImportBatch updates;
+  using Keys = std::array<std::unordered_set<std::string>, UVLType::compendiumGroup + 1>;
+  Keys newKeys;
+  Keys updateKeys;
 };
 
 /// The names of all existing content, by kind, read once.
@@ -42,12 +45,12 @@ private:
   std::vector<std::string> magicItemNames_;
 };
 
-/// Every record of the batch's 22 content lists, moved out of it, in exactly one of the two batches
-/// of `result`, in list order (a feature whose type names no kind in neither: the save refuses
-/// it): new when nothing existing and no earlier record of its kind has its name. A magic item is
-/// an update when a built-in one has its name or it would update a stored or earlier one by the
-/// save's rule (`magicItemTwinAmong`). A record a step.
-platform::foundation::Steps classifyAgainstStoredContent(DnDImportBatch& batch,
+/// The name of every record of the 22 content lists in one of the two sets of its kind in `result`
+/// (a feature whose type names no kind in neither: the save refuses it): new when nothing existing
+/// and no earlier record of its kind has its name. A magic item is an update when a built-in one
+/// has its name or it would update a stored or earlier one by the save's rule
+/// (`magicItemTwinAmong`). A record a step.
+platform::foundation::Steps classifyAgainstStoredContent(const FlatRecords& records,
                                                          const ExistingContentNames& existing,
                                                          BatchClassification& result);
 

@@ -28,51 +28,26 @@ namespace preview_steps {
 /// The names of the new and the updating records, by kind.
 class StateLookup {
 public:
-  /// The names of the classification's records, each record let go of once its name is taken.
-  Steps take(BatchClassification& classification) {
-    std::vector<Steps> lists;
-    forEachBatchList([&](auto list) {
-      lists.push_back(takeNames(list, classification.newRecords, newNames_));
-      lists.push_back(takeNames(list, classification.updates, updateNames_));
-    });
-    for (Steps& list : lists)
-      co_await list;
-  }
+  explicit StateLookup(BatchClassification classification) : classification_(std::move(classification)) {}
 
   ImportState stateOf(UVLType kind, const std::string& name) const {
     const std::string key = importNameKey(name);
-    if (newNames_[kind.value()].contains(key)) return ImportState::newItem;
-    if (updateNames_[kind.value()].contains(key)) return ImportState::update;
+    if (classification_.newKeys[kind.value()].contains(key)) return ImportState::newItem;
+    if (classification_.updateKeys[kind.value()].contains(key)) return ImportState::update;
     return ImportState::failed;
   }
 
   /// The names let go of, a few a step.
   Steps letGo() {
-    for (auto* names : {&newNames_, &updateNames_})
-      for (std::unordered_set<std::string>& ofKind : *names) {
+    for (auto* keys : {&classification_.newKeys, &classification_.updateKeys})
+      for (std::unordered_set<std::string>& ofKind : *keys) {
         Steps lettingGo = platform::foundation::lettingGo(ofKind);
         co_await lettingGo;
       }
   }
 
 private:
-  using Names = std::array<std::unordered_set<std::string>, UVLType::compendiumGroup + 1>;
-
-  template <class List>
-  static Steps takeNames(List list, DnDImportBatch& batch, Names& names) {
-    auto records = list.take(batch);
-    std::unordered_set<std::string>& ofKind = names[List::kind().value()];
-    // Room for every name at once: a set grown name by name moves all it holds each time it grows.
-    ofKind.reserve(ofKind.size() + records.size());
-    while (!records.empty()) {
-      ofKind.insert(importNameKey(records.back().name));
-      records.pop_back();
-      co_yield smallStepEnd;
-    }
-  }
-
-  Names newNames_;
-  Names updateNames_;
+  BatchClassification classification_;
 };
 
 /// Makes the preview's nodes, a record's features a few a step: a file's record may list thousands.
@@ -278,11 +253,9 @@ struct PreviewData {
 } // namespace
 
 Steps buildImportTree(BatchClassification& classification, DnDImportBatch& cleaned, Nodes& groups) {
-  StateLookup states;
-  Steps naming = states.take(classification);
-  co_await naming;
+  StateLookup states(std::move(classification));
   // The tree from a step of its own: a part done goes on in the step of the part before, and a
-  // record named by mebibytes costs the taking of its name and its node milliseconds each.
+  // record named by mebibytes costs its node milliseconds.
   co_yield stepEnd;
   const TreeBuilder builder(states);
   std::vector<Steps> lists;

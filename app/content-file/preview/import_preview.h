@@ -50,7 +50,7 @@ std::shared_ptr<ImportPreviewWork> getImportObjectsFrom(std::shared_ptr<const Dn
                                                         double shownAfter = 0);
 
 /// The tree of the cleaned batch into `groups`, each record's state looked up by kind and name in
-/// the classification; the records are moved out of both batches. A record a step.
+/// the classification, which is taken; the records are moved out of `cleaned`. A record a step.
 platform::foundation::Steps buildImportTree(BatchClassification& classification, DnDImportBatch& cleaned,
                                             std::vector<DnDImporterObjectPtr>& groups);
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <unordered_set>
 
 namespace {
 
@@ -217,6 +218,89 @@ TEST(ImportPreview, EachRecordsMarkIsWhatImportAllThenDoes) {
   }
 }
 
+/// The names of everything built in and stored, by kind, as the preview reads them.
+ExistingContentNames existingNames() {
+  ExistingContentNames names;
+  gatherExistingNames(names).finish();
+  return names;
+}
+
+/// Every node under `nodes` that stands for a record (no group), children after their parent; not
+/// what a feature's effects carry, which is stored within the feature.
+void recordNodesOf(const std::vector<DnDImporterObjectPtr>& nodes, std::vector<DnDImporterObjectPtr>& found) {
+  for (const DnDImporterObjectPtr& node : nodes) {
+    if (!node->isGroup) found.push_back(node);
+    if (node->isGroup || node->type != UVLType::feature) recordNodesOf(node->objects, found);
+  }
+}
+
+// What the preview marks each record of a batch of every kind is what "Import All" of its tree then
+// stores: a new record is stored after and was not before, an update was and is, a failed one is
+// not. Names repeat across case, spaces and nesting, and one record is stored already.
+TEST(ImportPreview, EveryKindsMarksAreWhatImportAllOfTheTreeStores) {
+  FreshImportStore fresh;
+  storeWeapon("Storm Blade");
+  const ExistingContentNames before = existingNames();
+  DnDImportBatch batch = fullBatch();
+  batch.spells.push_back(namedRecord<DnDImportCustomSpell>("fire lance "));
+  batch.feats.push_back(featureRecord("kindle"));
+  auto giver = featureRecord("Spark Giver");
+  DnDImportEffectsObject gift;
+  gift.freeCustomFeature = std::make_shared<DnDImportCustomFeature>(featureRecord("Spark"));
+  giver.newEffects.emplace().freeFeatures = std::vector{gift};
+  batch.feats.push_back(giver);
+  batch.feats.push_back(featureOfType("Aura of Dread", "aura"));
+  batch.languages = std::vector{languageRecord("Ashen"), languageRecord("ASHEN")};
+  batch.deities = std::vector{namedRecord<DnDImportCustomDeity>("Sol")};
+  auto kin = subraceRecord("Ember Kin");
+  kin.freePoints = {0, 0, 0, 0, 0, 0};
+  auto race = namedRecord<DnDImportCustomRace>("Emberfolk");
+  race.freePoints = {0, 0, 0, 0, 0, 0};
+  race.subraces = {carriedSubrace(kin)};
+  batch.races = {race};
+  batch.subraces = {subraceRecord("High Elf"), subraceRecord("ember kin")};
+  batch.invocations = std::vector{namedRecord<DnDImportCustomEldritchInvocation>("ash whisper")};
+
+  const ImportPreview preview = previewOf(batch);
+  std::vector<DnDImporterObjectPtr> chosen;
+  for (const DnDImporterObjectPtr& group : preview.groups)
+    chosen.insert(chosen.end(), group->objects.begin(), group->objects.end());
+  DnDImportBatch imported;
+  splitImportSelection(chosen, imported).finish();
+  importAllOutcomes(imported);
+  const ExistingContentNames after = existingNames();
+
+  std::vector<DnDImporterObjectPtr> nodes;
+  recordNodesOf(preview.groups, nodes);
+  ASSERT_GE(nodes.size(), 25u);
+  std::map<ImportState, std::size_t> marked;
+  for (const DnDImporterObjectPtr& node : nodes) {
+    const std::string name = node->parentName.value_or("");
+    SCOPED_TRACE(node->type.rawValue() + " " + name);
+    ASSERT_TRUE(node->parentState);
+    ++marked[*node->parentState];
+    const std::string key = importNameKey(name);
+    const bool was = before.has(node->type, key);
+    const bool is = after.has(node->type, key);
+    switch (*node->parentState) {
+    case ImportState::newItem:
+      EXPECT_FALSE(was);
+      EXPECT_TRUE(is);
+      break;
+    case ImportState::update:
+      EXPECT_TRUE(was);
+      EXPECT_TRUE(is);
+      break;
+    case ImportState::failed:
+      EXPECT_FALSE(is);
+      break;
+    }
+  }
+  EXPECT_GE(marked[ImportState::newItem], 20u);
+  EXPECT_GE(marked[ImportState::update], 3u);
+  EXPECT_GE(marked[ImportState::failed], 2u);
+}
+
 TEST(ImportPreview, NothingToShowGivesNoGroups) {
   FreshImportStore fresh;
   DnDImportBatch onlyCharacters;
@@ -237,13 +321,20 @@ TEST(ImportPreview, ClassificationComparesWithEveryTileKindAndTheKindsOwnContent
   batch.deities =
       std::vector{namedRecord<DnDImportCustomDeity>("Fireball"), namedRecord<DnDImportCustomDeity>("Sol"),
                   namedRecord<DnDImportCustomDeity>("SOL")};
+  FlatRecords records;
+  for (const auto& table : *batch.rollTables)
+    records.append(table);
+  for (const auto& deity : *batch.deities)
+    records.append(deity);
   BatchClassification split;
-  classifyAgainstStoredContent(batch, existing, split).finish();
-  EXPECT_EQ(namesOf(*split.updates.rollTables), (Names{" weather"}));
-  EXPECT_EQ(namesOf(*split.newRecords.deities), (Names{"Fireball", "Sol"}));
-  EXPECT_EQ(namesOf(*split.updates.deities), (Names{"SOL"}));
-  EXPECT_TRUE(split.newRecords.languages && split.newRecords.languages->empty());
-  EXPECT_FALSE(split.newRecords.standardCharacters);
+  classifyAgainstStoredContent(records, existing, split).finish();
+  using Keys = std::unordered_set<std::string>;
+  const auto keysOf = [](const BatchClassification::Keys& keys, UVLType kind) { return keys[kind.value()]; };
+  EXPECT_EQ(keysOf(split.updateKeys, UVLType::rollTable), (Keys{"weather"}));
+  EXPECT_EQ(keysOf(split.newKeys, UVLType::rollTable), Keys{});
+  EXPECT_EQ(keysOf(split.newKeys, UVLType::deity), (Keys{"fireball", "sol"}));
+  EXPECT_EQ(keysOf(split.updateKeys, UVLType::deity), (Keys{"sol"}));
+  EXPECT_EQ(keysOf(split.newKeys, UVLType::language), Keys{});
 }
 
 // A file's record may list thousands of features, and so may a subclass or subrace a record carries:

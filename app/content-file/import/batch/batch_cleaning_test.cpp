@@ -175,10 +175,20 @@ TEST(BatchLookup, FlatAndDeepLookupsCompareTrimmedNamesInAnyCase) {
   EXPECT_TRUE(log.contains("error with languages : languages array is nil"));
 }
 
+/// The flat records copied into a batch of their own, each in its kind's list.
+DnDImportBatch batchOf(const FlatRecords& records) {
+  DnDImportBatch batch;
+  forEachBatchList([&](auto list) {
+    for (const auto* record : records.of<typename decltype(list)::Record>())
+      list.append(batch, *record);
+  });
+  return batch;
+}
+
 DnDImportBatch flattened(const DnDImportBatch& batch) {
-  DnDImportBatch flat;
+  FlatRecords flat;
   flatten(batch, flat).finish();
-  return flat;
+  return batchOf(flat);
 }
 
 TEST(BatchFlattening, NestedRecordsStandInTheirKindsOnceTheFirstWinning) {
@@ -294,8 +304,9 @@ TEST(BatchFlattening, ARecordsFeaturesAreTakenAFewAStep) {
     each.carry(batch);
 
     if (each.carriers > 0) {
-      DnDImportBatch flat;
-      EXPECT_GE(stepsOf(flatten(batch, flat)), fewest);
+      FlatRecords records;
+      EXPECT_GE(stepsOf(flatten(batch, records)), fewest);
+      const DnDImportBatch flat = batchOf(records);
       EXPECT_EQ(namesOf(flat.feats), names);
       EXPECT_EQ(flat.totalCount(), kFeatures + each.carriers);
     }

@@ -27,11 +27,11 @@ public:
   template <class Record>
   void add(UVLType kind, const Record& record, bool deep) {
     const std::string key = importNameKey(record.name);
-    if (!deep && kind == UVLType::language && !output_.languages)
+    if (!deep && kind == UVLType::language && output_.of<Record>().empty())
       platform::foundation::log("error with languages : languages array is nil");
     if (listed_[kind.value()].contains(key) || (deep && referenced_[kind.value()].contains(key))) return;
     withBatchList(kind, [&](auto list) {
-      if constexpr (std::is_same_v<typename decltype(list)::Record, Record>) list.append(output_, record);
+      if constexpr (std::is_same_v<typename decltype(list)::Record, Record>) output_.append(record);
     });
     listed_[kind.value()].insert(key);
     forEachNamedReference(record, [&](UVLType referenced, const std::string& name) {
@@ -51,7 +51,8 @@ public:
   }
 
   void addLanguages(const std::optional<std::vector<DnDImportLanguage>>& entries) {
-    for (const DnDImportLanguage& entry : entries.value_or(std::vector<DnDImportLanguage>{}))
+    if (!entries) return;
+    for (const DnDImportLanguage& entry : *entries)
       if (entry.customLanguage) add(UVLType::language, *entry.customLanguage, false);
   }
 
@@ -71,13 +72,14 @@ public:
 
   /// The selection groups and free features a feature's effects carry, and what those carry.
   void addCarriedByEffects(const DnDImportCustomFeature& feature) {
+    // The records are taken where they stand, never from a copy of their list.
     if (!feature.newEffects) return;
-    for (const DnDImportEffectsObject& effect :
-         feature.newEffects->selections.value_or(std::vector<DnDImportEffectsObject>{}))
-      if (effect.selectionGroup) addSelectionGroup(*effect.selectionGroup);
-    for (const DnDImportEffectsObject& effect :
-         feature.newEffects->freeFeatures.value_or(std::vector<DnDImportEffectsObject>{}))
-      if (effect.freeCustomFeature) add(UVLType::feature, *effect.freeCustomFeature, true);
+    if (const auto& selections = feature.newEffects->selections)
+      for (const DnDImportEffectsObject& effect : *selections)
+        if (effect.selectionGroup) addSelectionGroup(*effect.selectionGroup);
+    if (const auto& freeFeatures = feature.newEffects->freeFeatures)
+      for (const DnDImportEffectsObject& effect : *freeFeatures)
+        if (effect.freeCustomFeature) add(UVLType::feature, *effect.freeCustomFeature, true);
   }
 
   /// The group's options first, then the group.
@@ -89,18 +91,22 @@ public:
 
   /// Room for `count` features, made before the first is added: the list growing as they come
   /// would move thousands of them at once.
-  void reserveFeatures(std::size_t count) { output_.feats.reserve(count); }
+  void reserveFeatures(std::size_t count) { output_.reserve<DnDImportCustomFeature>(count); }
 
-  /// Room for the names of each kind's own list, made at once: a set grown name by name moves all
-  /// it holds each time it grows.
-  void reserveNames(const DnDImportBatch& batch) {
-    forEachBatchList([&](auto list) { listed_[list.kind().value()].reserve(list.records(batch).size()); });
+  /// Room for the names and records of each kind's own list, made at once: a set grown name by name
+  /// moves all it holds each time it grows.
+  void reserveLists(const DnDImportBatch& batch) {
+    forEachBatchList([&](auto list) {
+      const std::size_t count = list.records(batch).size();
+      listed_[list.kind().value()].reserve(count);
+      output_.reserve<typename decltype(list)::Record>(count);
+    });
   }
 
-  DnDImportBatch take() { return std::move(output_); }
+  FlatRecords take() { return std::move(output_); }
 
 private:
-  DnDImportBatch output_;
+  FlatRecords output_;
   std::array<std::unordered_set<std::string>, kindCount> listed_;
   std::array<std::unordered_set<std::string>, kindCount> referenced_;
 };
@@ -167,11 +173,11 @@ Steps addWithFeatures(Flattening& flat, UVLType kind, const Record& record) {
 
 } // namespace
 
-Steps flatten(const DnDImportBatch& cleaned, DnDImportBatch& result) {
+Steps flatten(const DnDImportBatch& cleaned, FlatRecords& result) {
   if (cleaned.totalCount() < 1) co_return;
   Flattening flat;
+  flat.reserveLists(cleaned);
   flat.reserveFeatures(featuresListed(cleaned));
-  flat.reserveNames(cleaned);
   for (const DnDImportCustomClass& customClass : cleaned.classes) {
     flat.add(UVLType::classObject, customClass, true);
     for (const DnDImportSubclass& subclass : customClass.subclasses)

@@ -62,7 +62,9 @@
 // its children's): "reader_events", "reader_objects".
 // scroll: "d" typed as for letter, then the rows it found turned down by the mouse wheel 20 notches at
 // a hand's pace, each drawn ("scroll_slowest_ms", "scroll_step_ms" their mean; "scroll_slowest_cpu_ms",
-// "scroll_step_cpu_ms" the same in the main thread's processor time). scroll-focus: the
+// "scroll_step_cpu_ms" the same in the main thread's processor time; "scroll_steps_waited", the notches
+// whose step took over a millisecond of wall clock beyond that time: beside a busy program, the
+// system's turn for it, which no work of the step made). scroll-focus: the
 // same with Tab pressed until the keyboard's focus is on the list, its ring drawn, the search field
 // reached from there by Ctrl+F, and Tab pressed again after the letter until the focus is back on the
 // list before it is scrolled.
@@ -479,6 +481,16 @@ void tabToTheList(platform::ui::Window& window, const CustomCreatorTableVC& list
     fail("Tab never brought the focus to the list");
 }
 
+// The steps whose wall-clock time exceeds their processor time by more than a millisecond: the thread
+// waited for the processor (or slept) within them.
+std::ptrdiff_t stepsWaited(const std::vector<double>& wall, const std::vector<double>& processor) {
+  constexpr double kWaitMillis = 1;
+  std::ptrdiff_t waited = 0;
+  for (std::size_t step = 0; step < wall.size(); ++step)
+    waited += wall[step] - processor[step] > kWaitMillis ? 1 : 0;
+  return waited;
+}
+
 // The list turned down by the mouse wheel a notch at a time at a hand's pace, each notch drawn:
 // prints the slowest and the mean, on the wall clock. Each notch is handed to the window as the
 // window system hands it over, so that what watches the window's events (the ring that follows a
@@ -499,10 +511,12 @@ void scrollTheList(QWidget& native, platform::ui::TableView& table) {
     cpuSteps.push_back(threadCpuMillis() - cpuStart);
     runEventLoop(native, kNotchMillis);
   }
-  std::printf(
-      "scroll_slowest_ms %.3f scroll_step_ms %.3f scroll_slowest_cpu_ms %.3f scroll_step_cpu_ms %.3f ",
-      *std::ranges::max_element(steps), std::accumulate(steps.begin(), steps.end(), 0.0) / kNotches,
-      *std::ranges::max_element(cpuSteps), std::accumulate(cpuSteps.begin(), cpuSteps.end(), 0.0) / kNotches);
+  std::printf("scroll_slowest_ms %.3f scroll_step_ms %.3f scroll_slowest_cpu_ms %.3f scroll_step_cpu_ms %.3f "
+              "scroll_steps_waited %td ",
+              *std::ranges::max_element(steps), std::accumulate(steps.begin(), steps.end(), 0.0) / kNotches,
+              *std::ranges::max_element(cpuSteps),
+              std::accumulate(cpuSteps.begin(), cpuSteps.end(), 0.0) / kNotches,
+              stepsWaited(steps, cpuSteps));
 }
 
 // The compendium opened and ready; the search field edited (with `focused`, by Ctrl+F once Tab has

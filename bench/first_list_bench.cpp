@@ -47,7 +47,8 @@
 // by the wheel, a notch at a time, and its first letter drawn, each median with the focus against
 // the median without ("scroll_step_ms_ratio", "scroll_slowest_ms_ratio", "drawn_ms_ratio"; goal: no
 // slower, within 1.1, what launches differ by; the steps' processor time compared as well, with no
-// goal: what the focus costs apart from the waits a busy processor adds).
+// goal: what the focus costs apart from the waits a busy processor adds; and, printed beside, how many
+// notches of a launch waited for the processor within their step, "scroll_steps_waited").
 
 #include "bench/busy_program.h"
 #include "bench/median.h"

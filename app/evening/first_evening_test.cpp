@@ -4,6 +4,7 @@
 
 #include "app/evening/first_evening.h"
 
+#include "app/evening/evening_driving.h"
 #include "app/shell/main_table_vc.h"
 #include "app/shell/news_vc.h"
 #include "app/store/core_data_stack.h"
@@ -12,7 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <string>
+#include <thread>
 
 namespace velmora::evening {
 namespace {
@@ -54,6 +61,45 @@ TEST_F(FirstEveningTest, EveryStepIsStoredAtOnceAndStillThereAfterARestart) {
   EXPECT_EQ(dynamic_cast<NewsVC*>(navigation->topViewController()), nullptr);
   EXPECT_FALSE(restarted.home().campaigns.empty());
   EXPECT_TRUE(platform::store::IntegrityCheck(CoreDataStack::storePath().string()).result().ok());
+}
+
+// The program's own descriptors for watching files, open now.
+std::size_t openFileWatches() {
+  return static_cast<std::size_t>(std::ranges::count_if(
+      std::filesystem::directory_iterator("/proc/self/fd"),
+      [](const std::filesystem::directory_entry& entry) {
+        std::error_code failed;
+        return std::filesystem::read_symlink(entry.path(), failed).string().find("inotify") !=
+               std::string::npos;
+      }));
+}
+
+TEST_F(FirstEveningTest, TheAnnouncementsFileIsFollowedByTheNextLaunchAndTheQuitLetsItsWatchGo) {
+  constexpr const char* kUpdateAnnounced =
+      "There is a new update available for VelmoraDM! Download it now in the App Store!";
+  const auto announce = [this](const char* version) {
+    std::ofstream(folder_ / "announcements.json")
+        << R"([{"recordName":"update","title":"New Update","content":")" << version << R"("}])";
+  };
+  EveningProgram program(folder_);
+  // The news seen, the launches open on the home screen, which tells the announcements.
+  firstEveningSteps().front().run(program);
+  announce("1.0");
+  program.settle();
+  const std::size_t watches = openFileWatches();
+  program.restart();
+  // The quit's watch is closed on a thread of its own, soon after: five seconds at most.
+  for (int wait = 0; wait < 500 && openFileWatches() > watches; ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(openFileWatches(), watches);
+  EXPECT_EQ(textsOnScreen(program.window()).find(kUpdateAnnounced), std::string::npos);
+
+  announce("2.0");
+  program.settle();
+  const std::string texts = textsOnScreen(program.window());
+  const std::size_t first = texts.find(kUpdateAnnounced);
+  ASSERT_NE(first, std::string::npos) << texts;
+  EXPECT_EQ(texts.find(kUpdateAnnounced, first + 1), std::string::npos) << "told twice: " << texts;
 }
 
 } // namespace

@@ -20,12 +20,17 @@ foundation::UserDefaults& defaults() {
   return foundation::UserDefaults::standard();
 }
 
+// A setting that holds its value already, as the file writes it, is not written again: a screen
+// that sets its settings as it opens takes no other setting to the disk before its time (the launch
+// writes its own after its first frame).
 void store(std::string_view key, nlohmann::json value) {
+  if (const auto stored = defaults().object(key); stored && stored->dump() == value.dump()) return;
   defaults().set(key, std::move(value));
   defaults().synchronize();
 }
 
 void remove(std::string_view key) {
+  if (!defaults().object(key)) return;
   defaults().removeObject(key);
   defaults().synchronize();
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace quorin {
 namespace {
@@ -62,6 +63,41 @@ TEST(BoolSettingFile, SetWritesTheSettingsToDiskAtOnce) {
     EXPECT_EQ(platform::foundation::UserDefaults::atFile(file)->object("flag"), nlohmann::json(true));
     setBoolSetting(std::nullopt, "flag");
     EXPECT_FALSE(platform::foundation::UserDefaults::atFile(file)->object("flag").has_value());
+  }
+  std::filesystem::remove(file);
+}
+
+// Another setting changed and not yet written, as the launch's count is until its first frame.
+TEST(BoolSettingFile, ASettingSetAsItIsWritesNoOtherSettingToDisk) {
+  struct Case {
+    const char* what;
+    nlohmann::json stored;
+    std::optional<bool> set;
+    bool written;
+  };
+  const Case cases[] = {
+      {"true set again", true, true, false},
+      {"false set again", false, false, false},
+      {"a setting never stored removed", nullptr, std::nullopt, false},
+      {"true set over false", false, true, true},
+      {"a stored setting removed", true, std::nullopt, true},
+      {"true set over the number 1", 1, true, true},
+  };
+  const auto file = std::filesystem::path(::testing::TempDir()) / "settings_bool_setting_again.json";
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.what);
+    std::filesystem::remove(file);
+    platform::foundation::ScopedUserDefaults scoped(platform::foundation::UserDefaults::atFile(file));
+    if (!one.stored.is_null()) {
+      scoped.defaults().set("flag", one.stored);
+      ASSERT_TRUE(scoped.defaults().synchronize());
+    }
+    scoped.defaults().set("launches", 7);
+    setBoolSetting(one.set, "flag");
+    const auto onDisk = platform::foundation::UserDefaults::atFile(file);
+    EXPECT_EQ(onDisk->object("launches").has_value(), one.written);
+    // The setting itself is on the disk as the settings hold it either way.
+    EXPECT_EQ(onDisk->object("flag"), scoped.defaults().object("flag"));
   }
   std::filesystem::remove(file);
 }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include <QByteArray>
-#include <QFileSystemWatcher>
 #include <QUuid>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +13,7 @@
 #include "platform/foundation/log.h"
 #include "platform/foundation/random_source.h"
 #include "platform/foundation/whole_file.h"
+#include "platform/services/file_watch.h"
 
 namespace platform::services {
 namespace {
@@ -136,23 +136,9 @@ void CloudAnnouncementSubscription::checkForUpdates() {
     deliver_(announcement);
 }
 
-void CloudAnnouncementSubscription::watchSource() {
-  const QString file = QString::fromStdString(source_.string());
-  if (std::filesystem::exists(source_) && !watcher_->files().contains(file)) watcher_->addPath(file);
-}
-
 void CloudAnnouncementSubscription::startWatching() {
-  if (watcher_) return;
-  watcher_ = std::make_unique<QFileSystemWatcher>();
-  // The folder is watched too: editors save by replacing the file, which ends a watch on it.
-  watcher_->addPath(QString::fromStdString(source_.parent_path().string()));
-  watchSource();
-  auto changed = [this](const QString&) {
-    watchSource();
-    checkForUpdates();
-  };
-  QObject::connect(watcher_.get(), &QFileSystemWatcher::fileChanged, watcher_.get(), changed);
-  QObject::connect(watcher_.get(), &QFileSystemWatcher::directoryChanged, watcher_.get(), changed);
+  if (watch_) return;
+  watch_ = std::make_unique<FileWatch>(source_, [this] { checkForUpdates(); });
   checkForUpdates();
 }
 

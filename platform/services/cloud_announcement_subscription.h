@@ -20,9 +20,9 @@
 
 #include "platform/foundation/user_defaults.h"
 
-class QFileSystemWatcher;
-
 namespace platform::services {
+
+class FileWatch;
 
 struct Announcement {
   std::string title;
@@ -61,13 +61,12 @@ public:
 
 private:
   foundation::UserDefaults& defaults() const;
-  void watchSource();
 
   std::filesystem::path source_;
   Delivery deliver_;
   foundation::UserDefaults* defaults_;
   std::map<std::string, Announcement> records_; ///< by record name, as last read
-  std::unique_ptr<QFileSystemWatcher> watcher_;
+  std::unique_ptr<FileWatch> watch_;
 };
 
 } // namespace platform::services

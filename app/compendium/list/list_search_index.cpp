@@ -304,11 +304,17 @@ void ListSearchIndex::makeTexts(TextsToMake& toMake) {
 }
 
 void ListSearchIndex::startWorker(TextsToMake toMake) {
+  joinWorker();
   workerDone_ = false;
   worker_ = std::thread([this, toMake = std::move(toMake)]() mutable {
     // A first letter waits for it, and the slide's frames must not.
     platform::foundation::giveProcessorBackOften();
     makeTexts(toMake);
+    // Freeing a hundred thousand objects' texts takes milliseconds: on the main queue's idle turns,
+    // so that neither a search waiting for the work nor a frame waits for it.
+    platform::services::MainQueue::main().async([objects = std::move(toMake.objects)]() mutable {
+      platform::services::letGoWhenIdle(std::move(objects));
+    });
     alignHandedPools();
   });
 }
@@ -326,6 +332,7 @@ void ListSearchIndex::alignHandedPools() {
   workerDone_ = true;
   for (std::function<void()>& task : std::exchange(afterWorker_, {}))
     platform::services::MainQueue::main().async(std::move(task));
+  workDone_.notify_all();
 }
 
 void ListSearchIndex::afterWorker(std::function<void()> task) {
@@ -348,7 +355,14 @@ bool ListSearchIndex::handToWorker(const UVLObjectList& pool) {
 
 void ListSearchIndex::awaitWorker() {
   if (reading_) (void)prepareFurther([] { return false; });
-  joinWorker();
+  awaitWorkDone();
+}
+
+void ListSearchIndex::awaitWorkDone() {
+  if (!worker_.joinable()) return;
+  const platform::foundation::WaitingForShortTurns waiting;
+  std::unique_lock lock(handOver_);
+  workDone_.wait(lock, [this] { return workerDone_; });
 }
 
 void ListSearchIndex::joinWorker() {
@@ -618,7 +632,7 @@ std::vector<std::string> ListSearchIndex::nameInitials() {
 
 void ListSearchIndex::reset() {
   reading_.reset();
-  joinWorker();
+  awaitWorkDone();
   texts_.clear();
   entries_.clear();
   owners_.clear();
@@ -628,8 +642,8 @@ void ListSearchIndex::reset() {
 }
 
 void ListSearchIndex::forgetPools() {
-  // The pools are the worker's to align while it runs; texts still unread stay to be read.
-  joinWorker();
+  // The pools are the worker's to align while it works; texts still unread stay to be read.
+  awaitWorkDone();
   aligned_.clear();
   alignedPool_ = nullptr;
   alignedSize_ = 0;

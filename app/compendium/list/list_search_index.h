@@ -18,8 +18,10 @@
 // `beginPreparing` and `prepareFurther`, a part of the pool at a time, between other turns) and
 // hands them to a worker thread of this index, which cleans them and keeps them. The worker reads no
 // object, only the plain texts and addresses it was handed; every call but `forgetMatches` waits for
-// it first, reading at once what is still unread (an `align` meanwhile is handed to it), so that the
-// worker alone touches what it builds while it runs, and a search always sees every object.
+// its work first, reading at once what is still unread (an `align` meanwhile is handed to it), so that
+// the worker alone touches what it builds while it works, and a search always sees every object.
+// What it was handed is let go on the main queue's idle turns, and its thread is joined only where a
+// new one starts or the index goes: a letter typed as the work ends waits for neither.
 // `charactersBeyondAsciiIfMade` does not wait: it reads what the worker made only once it has said so.
 
 #include "app/universal/forward.h"
@@ -29,6 +31,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -205,8 +208,10 @@ private:
   bool keptTextsHold();
   void startWorker(TextsToMake toMake);
   bool handToWorker(const UVLObjectList& pool);
-  // Reads what is left unread, then waits for the worker.
+  // Reads what is left unread, then waits for the worker's work.
   void awaitWorker();
+  void awaitWorkDone();
+  // Waits for the worker to end, what it was handed let go too.
   void joinWorker();
   // On the worker while it runs, else on the main thread.
   void makeTexts(TextsToMake& toMake);
@@ -253,7 +258,8 @@ private:
   std::optional<std::vector<const UVLObject*>> poolToAlign_;
   bool workerDone_ = false;
   std::vector<std::function<void()>> afterWorker_;
-  std::chrono::steady_clock::time_point preparedAt_; // the worker's, read once it is joined
+  std::condition_variable workDone_;                 // told when `workerDone_` is set
+  std::chrono::steady_clock::time_point preparedAt_; // the worker's, read once its work is done
   std::set<std::string, std::less<>> beyondAscii_;   // the worker's: one character each
   std::atomic<bool> stopping_{false};
   std::thread worker_; // last: it starts once the rest is made

@@ -225,11 +225,6 @@ const QImage* rasterTarget(const QPainter& painter) {
 }
 
 void drawTextPicture(QPainter& painter, const QString& content, const QRectF& area, const QFont& font,
-                     const std::function<void(QPainter&)>& paint) {
-  drawTextPicture(painter, content, area, font, paint, nullptr);
-}
-
-void drawTextPicture(QPainter& painter, const QString& content, const QRectF& area, const QFont& font,
                      const std::function<void(QPainter&)>& paint, const DrawingOfItsOwn& ownDrawing) {
   const QTransform& device = painter.deviceTransform();
   const QImage* target = rasterTarget(painter);

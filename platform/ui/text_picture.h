@@ -21,21 +21,19 @@ namespace platform::ui {
 /// The raster image the painter draws on, where its pixels can be read; null for another device.
 const QImage* rasterTarget(const QPainter& painter);
 
+/// A drawing of a text that holds nothing of its caller's, to be run after the caller returns.
+using DrawingOfItsOwn = std::function<std::function<void(QPainter&)>()>;
+
 /// Draws what `paint` draws in the painter's coordinates, all of it inside `area` and in `font`:
 /// where the same `content` (everything else the drawing is made of: the lines, colour and
 /// alignment) was drawn at the same place over the same pixels, the pixels it gave are copied.
 /// A text is simply drawn the first time, kept the second (the third when the second is in the same
 /// frame). Shared by every label; bounded, emptied whole when full.
-void drawTextPicture(QPainter& painter, const QString& content, const QRectF& area, const QFont& font,
-                     const std::function<void(QPainter&)>& paint);
-
-/// A drawing of a text that holds nothing of its caller's, to be run after the caller returns.
-using DrawingOfItsOwn = std::function<std::function<void(QPainter&)>()>;
-
-/// As above; at a text's first drawing `ownDrawing` gives a drawing of its own, with which the
+/// Given `ownDrawing`, at a text's first drawing it gives a drawing of its own, with which the
 /// pixels the text touches are found on a later turn in which the event loop would wait: its second
 /// drawing then only keeps its pixels (a list's rows drawn again under a card that fades in).
 void drawTextPicture(QPainter& painter, const QString& content, const QRectF& area, const QFont& font,
-                     const std::function<void(QPainter&)>& paint, const DrawingOfItsOwn& ownDrawing);
+                     const std::function<void(QPainter&)>& paint,
+                     const DrawingOfItsOwn& ownDrawing = nullptr);
 
 } // namespace platform::ui

@@ -127,6 +127,70 @@ TEST_F(LayerPaintTest, ClipsToBoundsCutsSubviewsAtRoundedCorners) {
   EXPECT_EQ(pixel(image, 51, 51), QColor(0, 255, 0));
 }
 
+// A class of views of its own: it takes no copy of a plain view's look, so its fill is painted at
+// every paint.
+class RoundedCard : public View {
+public:
+  using View::View;
+};
+
+// A rounded card over a striped ground, changed as a reused row's backer is (another size, radius,
+// corners, colour), painted twice at each change: each paint gives the pixels of its outline filled
+// over the ground, for a plain view (through its look) and for a class of its own alike.
+TEST(RoundedFillTest, ARoundedCardGivesThePixelsOfItsOutlineFilledOverTheGround) {
+  struct Change {
+    const char* name;
+    Rect frame;
+    double radius;
+    Corners corners;
+    Color colour;
+  };
+  const Color slate(0.16, 0.17, 0.2);
+  const std::vector<Change> changes{
+      {"a row's backer", Rect(4, 6, 150, 52), 52.0 / 6, kAllCorners, slate},
+      {"wider", Rect(4, 6, 170, 52), 52.0 / 6, kAllCorners, slate},
+      {"lower", Rect(4, 6, 170, 40), 40.0 / 6, kAllCorners, slate},
+      {"another colour", Rect(4, 6, 170, 40), 40.0 / 6, kAllCorners, Color(0.9, 0.5, 0.1)},
+      {"a capsule", Rect(20, 10, 48, 34), 17, kAllCorners, slate},
+      {"a whole radius", Rect(20, 10, 60, 30), 6, kAllCorners, slate},
+      {"the top corners only", Rect(20, 10, 60, 30), 9.5, Corner::minXMinY | Corner::maxXMinY, slate},
+      {"a radius an odd height halves", Rect(20, 10, 60, 33), 16.5, kAllCorners, slate},
+      {"a translucent colour", Rect(20, 10, 60, 30), 9.5, kAllCorners, Color(0.2, 0.4, 0.9, 0.6)},
+      {"a fraction of a pixel wide", Rect(20, 10, 60.5, 30), 9.5, kAllCorners, slate},
+  };
+  const auto paintChanges = [&changes](View& canvas, View& card) {
+    for (const Change& change : changes) {
+      SCOPED_TRACE(change.name);
+      card.setFrame(change.frame);
+      card.layer().setCornerRadius(change.radius);
+      card.layer().setMaskedCorners(change.corners);
+      card.setBackgroundColor(change.colour);
+      card.setHidden(true);
+      QImage filled = canvas.renderedImage();
+      {
+        QPainter painter(&filled);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(change.frame.minX(), change.frame.minY());
+        painter.fillPath(roundedRectPath(Rect(0, 0, change.frame.width(), change.frame.height()),
+                                         change.radius, change.corners),
+                         change.colour.toQColor());
+      }
+      card.setHidden(false);
+      for (int paint = 0; paint < 2; ++paint)
+        EXPECT_EQ(canvas.renderedImage(), filled) << "paint " << paint;
+    }
+  };
+  for (const bool plain : {true, false}) {
+    SCOPED_TRACE(plain ? "a plain view" : "a class of its own");
+    View canvas(Rect(0, 0, 200, 70));
+    canvas.setBackgroundColor(Color::white());
+    for (int stripe = 0; stripe < 10; ++stripe)
+      canvas.add<View>(Rect(stripe * 20, 0, 9, 70)).setBackgroundColor(Color(0.1 * stripe, 0.8, 0.3));
+    View& card = plain ? canvas.add<View>(Rect()) : canvas.add<RoundedCard>(Rect());
+    paintChanges(canvas, card);
+  }
+}
+
 // The widget mask clips what Qt paints of the view and where it takes touches: it follows every
 // change of the size and of the corners, not only the first one.
 TEST_F(LayerPaintTest, TheWidgetMaskFollowsSizeAndCornerChanges) {

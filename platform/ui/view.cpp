@@ -436,6 +436,76 @@ Look& cachedLook(const std::vector<double>& key, const Rect& bounds, const QRegi
   return kept->emplace(key, Look{std::move(image), std::move(edge), opaqueRows}).first->second;
 }
 
+// Where each corner's square (`corner` pixels) lies in an outline's box of `width` by `height`, and
+// in the picture of the four, twice `corner` wide and high.
+struct CornerPlace {
+  QPoint inBox;
+  QPoint inPicture;
+};
+std::array<CornerPlace, 4> cornerPlaces(int width, int height, int corner) {
+  const int right = width - corner;
+  const int bottom = height - corner;
+  return {CornerPlace{{0, 0}, {0, 0}}, CornerPlace{{right, 0}, {corner, 0}},
+          CornerPlace{{0, bottom}, {0, corner}}, CornerPlace{{right, bottom}, {corner, corner}}};
+}
+
+QImage cornersOf(const QPainterPath& outline, const QRect& box, int corner, const QColor& color) {
+  QImage corners(2 * corner, 2 * corner, QImage::Format_ARGB32_Premultiplied);
+  corners.fill(Qt::transparent);
+  QPainter painter(&corners);
+  painter.setRenderHint(QPainter::Antialiasing);
+  for (const CornerPlace& place : cornerPlaces(box.width(), box.height(), corner)) {
+    painter.resetTransform();
+    painter.setClipRect(QRect(place.inPicture, QSize(corner, corner)));
+    const QPoint shift = place.inPicture - place.inBox - box.topLeft();
+    painter.setTransform(QTransform::fromTranslate(shift.x(), shift.y()));
+    painter.fillPath(outline, color);
+  }
+  return corners;
+}
+
+// An opaque rounded outline on whole pixels, filled as rectangles but for its corners' squares,
+// which are copied from a picture of the four kept for the outline's size, radius and colour: every
+// pixel outside them is wholly covered, and the rasterizer walks the whole outline at each fill (a
+// row's backer took 20 us so against 13.5). Over what is there the copy blends the very pixels the
+// fill blends, as a look's copy does. False where it cannot.
+bool fillRoundedByCorners(QPainter& painter, const Layer& layer, const Rect& bounds, const QColor& color) {
+  const auto whole = [](double value) { return value == std::round(value); };
+  const QTransform& device = painter.deviceTransform();
+  const QPointF origin = device.map(bounds.origin.toQt());
+  const double radius = std::clamp(layer.cornerRadius(), 0.0, std::min(bounds.width(), bounds.height()) / 2);
+  const int corner = static_cast<int>(std::ceil(radius));
+  if (color.alpha() != 255 || corner <= 0 || 2 * corner > bounds.width() || 2 * corner > bounds.height() ||
+      device.type() > QTransform::TxTranslate || !whole(origin.x()) || !whole(origin.y()) ||
+      !whole(bounds.minX()) || !whole(bounds.minY()) || !whole(bounds.width()) || !whole(bounds.height()) ||
+      WidgetClip::clipsWithin(painter) || painter.opacity() < 1 ||
+      painter.compositionMode() != QPainter::CompositionMode_SourceOver || !painter.paintEngine() ||
+      painter.paintEngine()->type() != QPaintEngine::Raster)
+    return false;
+  const QRect box = bounds.toQt().toRect();
+  constexpr std::size_t kMostKept = 64;
+  static auto* kept = new std::unordered_map<std::vector<double>, QImage, LookHash>;
+  const quint64 rgba = color.rgba64();
+  const std::vector<double> key{bounds.width(),       bounds.height(),
+                                layer.cornerRadius(), double(layer.maskedCorners()),
+                                double(rgba >> 32),   double(rgba & 0xffffffffU)};
+  auto found = kept->find(key);
+  if (found == kept->end()) {
+    if (kept->size() >= kMostKept) kept->clear();
+    found = kept->emplace(key, cornersOf(layer.outline(), box, corner, color)).first;
+  }
+  const int middle = box.height() - 2 * corner;
+  fillOnThisThread(painter, box.adjusted(corner, 0, -corner, 0), color);
+  if (middle > 0) {
+    fillOnThisThread(painter, QRect(box.left(), box.top() + corner, corner, middle), color);
+    fillOnThisThread(painter, QRect(box.right() + 1 - corner, box.top() + corner, corner, middle), color);
+  }
+  for (const CornerPlace& place : cornerPlaces(box.width(), box.height(), corner))
+    painter.drawImage(box.topLeft() + place.inBox, found->second,
+                      QRect(place.inPicture, QSize(corner, corner)));
+  return true;
+}
+
 // The whole pixels that `rect` touches and `edge` more around it, as far as they lie within
 // `within` (a huge view's box would not fit in a rectangle of whole pixels).
 QRect pixelsAround(const QRectF& rect, const QRect& within, int edge) {
@@ -1942,7 +2012,7 @@ void View::paintLayer(QPainter& painter, const QRegion& coveredLater) {
     if (hasBackground) {
       if (onPixels)
         fillAround(target, bounds.toQt(), toWidget(), leftOut, background->toQColor());
-      else
+      else if (!fillRoundedByCorners(target, layer_, bounds, background->toQColor()))
         target.fillPath(layer_.outline(), background->toQColor());
     }
     for (const auto& sublayer : layer_.sublayers())

@@ -910,10 +910,8 @@ protected:
     if (const std::optional<QColor> fill = soleFill()) {
       releasePicture();
       painter->save();
-      painter->setOpacity(opacity());
-      // A tile of the colour, not the colour itself: Qt composites a texture at the painter's
-      // opacity as it does the picture (a plain colour's alpha it rounds otherwise).
-      fillOnThisThread(*painter, QRect(QPoint(0, 0), view_.size()), QBrush(solidTile(*fill)));
+      painter->setOpacity(1);
+      fillOnThisThread(*painter, QRect(QPoint(0, 0), view_.size()), QBrush(laidAt(*fill, opacity())));
       painter->restore();
       return;
     }
@@ -997,15 +995,23 @@ private:
     return background->toQColor();
   }
 
-  // Filled as the picture would be: a translucent colour painted over nothing.
-  static const QImage& solidTile(const QColor& color) {
-    static auto* tile = new QImage(64, 4, QImage::Format_ARGB32_Premultiplied);
-    static QColor filledWith; // none yet
-    if (color == filledWith) return *tile;
-    tile->fill(Qt::transparent);
-    QPainter(tile).fillRect(tile->rect(), color);
-    filledWith = color;
-    return *tile;
+  // The colour whose plain fill gives the pixels of the picture composited at `opacity`. Qt
+  // composites a picture, as any texture, at the painter's opacity, where a plain colour's alpha it
+  // rounds otherwise: the colour is the pixel a texture of `color` painted over nothing lays at
+  // `opacity`. Both then lay that pixel and keep of the ground what its alpha leaves, and a plain
+  // colour fills in less than half the time.
+  static QColor laidAt(const QColor& color, double opacity) {
+    QImage tile(1, 1, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    QPainter(&tile).fillRect(tile.rect(), color);
+    QImage laid(1, 1, QImage::Format_ARGB32_Premultiplied);
+    laid.fill(Qt::transparent);
+    {
+      QPainter painter(&laid);
+      painter.setOpacity(opacity);
+      painter.fillRect(laid.rect(), QBrush(tile));
+    }
+    return QColor::fromRgba(qUnpremultiply(reinterpret_cast<const QRgb*>(laid.constScanLine(0))[0]));
   }
 
   // A plain view's fill leaves out what a later sibling covers (see `coveredByLaterSibling`): its

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -589,13 +590,17 @@ TEST(ViewFadeTest, AFadingBackdropGivesThePixelsOfQtsRender) {
     bool underASibling;
     Size size{120, 100};
   };
-  const std::vector<Case> cases{
+  std::vector<Case> cases{
       {"black, dimming", graphics::Color::black(), 0.35, false},
       {"black, faint", graphics::Color::black(), 0.04, true},
       {"coloured", graphics::Color(0.2, 0.5, 0.9), 0.6, false},
       {"translucent colour, under a card", graphics::Color(0.9, 0.3, 0.1, 0.5), 0.8, true},
       {"a size off whole points", graphics::Color(0.2, 0.5, 0.9), 0.6, false, Size(120.5, 99.75)},
   };
+  // Each frame of a fade lays its own opacity.
+  for (int step = 1; step < 64; ++step)
+    for (const graphics::Color& color : {graphics::Color::black(), graphics::Color(0.9, 0.3, 0.1, 0.5)})
+      cases.push_back({"a frame of a fade", color, step / 64.0, step % 2 == 0});
   const auto paint = [](const Case& each, bool byQt) {
     View canvas(Rect(0, 0, 140, 110));
     canvas.setBackgroundColor(graphics::Color::white());
@@ -615,7 +620,7 @@ TEST(ViewFadeTest, AFadingBackdropGivesThePixelsOfQtsRender) {
     return std::pair{canvas.renderedImage(), onImage};
   };
   for (const Case& each : cases) {
-    SCOPED_TRACE(each.name);
+    SCOPED_TRACE(std::string(each.name) + " at " + std::to_string(each.alpha));
     const auto own = paint(each, false);
     const auto byQt = paint(each, true);
     EXPECT_EQ(largestChannelDifference(own.first, byQt.first), 0);

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <functional>
 #include <span>
+#include <string_view>
 #include <utility>
 
 namespace velmora {
@@ -122,6 +123,17 @@ std::vector<DnDSizes> repairSizes(CustomPMonster& monster) {
   auto sizes = sizesFromText(monster);
   if (setStoredSizes(sizes, monster)) CoreDataStack::saveContext();
   return sizes;
+}
+
+// Whether an action's name holds "spellcasting" in any case. The full lower-case mapping turns no
+// character but an ASCII capital into one of its letters ("İ" gives an "i" with a dot after it), so
+// folding ASCII alone finds what lowering the whole name finds.
+bool namesSpellcasting(std::string_view name) {
+  constexpr std::string_view kSpellcasting = "spellcasting";
+  return !std::ranges::search(name, kSpellcasting, [](char inName, char wanted) {
+            return (inName >= 'A' && inName <= 'Z' ? static_cast<char>(inName - 'A' + 'a') : inName) ==
+                   wanted;
+          }).empty();
 }
 
 // The built-in stat block, built anew on every read.
@@ -297,12 +309,25 @@ std::vector<VLMonsterAction> UVLMonster::allActions() const {
   return all;
 }
 
+// Read from the names where they are kept: converting every action, and the built-in stat block
+// built anew for each list, cost a card's tap more than the rest of its actions.
 bool UVLMonster::isSpellcaster() const {
-  for (const VLMonsterAction& action : allActions())
-    if (foundation::trimmingWhitespaceAndNewlines(foundation::lowercased(action.name()))
-            .find("spellcasting") != std::string::npos)
-      return true;
-  return false;
+  if (const CustomPMonster* entity = stored()) {
+    for (const std::vector<CustomPMonsterAction*>& entries :
+         {entity->monsterTraits(), entity->actions(), entity->bonusActions(), entity->reactions(),
+          entity->legendaryActions()})
+      if (std::ranges::any_of(entries, [](const CustomPMonsterAction* entry) {
+            return isAlive(entry) && namesSpellcasting(entry->name().value_or(""));
+          }))
+        return true;
+    return false;
+  }
+  const std::optional<VLMonster> record = monsterRecordOf(*this);
+  if (!record) return false;
+  const auto named = [](const auto& entry) { return namesSpellcasting(entry.name()); };
+  return std::ranges::any_of(record->monsterTraits(), named) ||
+         std::ranges::any_of(record->actions(), named) || std::ranges::any_of(record->reactions(), named) ||
+         std::ranges::any_of(record->legendaryActions(), named);
 }
 
 std::string UVLMonster::legendaryActionDescription() const {

@@ -303,6 +303,39 @@ TEST(UVLMonster, HomeMadeListsAndSpellcasting) {
   EXPECT_EQ(homeMadeMonster(plain).traitsDescription(), "Only words.");
 }
 
+// A spellcaster is told by an action's name holding "spellcasting" once the name is lower-cased,
+// in whichever list the action stands; a deleted action does not count.
+TEST(UVLMonster, SpellcastingIsFoundInAnyListByTheLowerCasedName) {
+  struct Case {
+    const char* name;
+    platform::foundation::Status (CustomPMonster::*add)(CustomPMonsterAction*);
+    bool spellcaster;
+    bool deleted = false;
+  };
+  const std::vector<Case> cases{
+      {"Spellcasting", &CustomPMonster::addToActions, true},
+      {"Shared SpellCasting (Psionics)", &CustomPMonster::addToReactions, true},
+      {"\u0130nnate Spellcasting", &CustomPMonster::addToBonusActions, true},
+      {"Spellcasting", &CustomPMonster::addToLegendaryActions, true},
+      {"SPELLCAST\u0130NG", &CustomPMonster::addToActions, false},       // "i" and a dot: no "ing"
+      {"Spellca\u017Fting", &CustomPMonster::addToMonsterTraits, false}, // a long s stays itself
+      {"Spell casting", &CustomPMonster::addToActions, false},
+      {"Spellcasting", &CustomPMonster::addToActions, false, true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    ScopedStore store;
+    auto* stored = insertMonster("Caster");
+    ASSERT_TRUE(stored->addToActions(storedAction("Claw", std::nullopt, std::nullopt)));
+    CustomPMonsterAction* action = storedAction(each.name, std::nullopt, std::nullopt);
+    ASSERT_TRUE((stored->*each.add)(action));
+    if (each.deleted) {
+      ASSERT_TRUE(viewContext().deleteObject(action));
+    }
+    EXPECT_EQ(homeMadeMonster(stored).isSpellcaster(), each.spellcaster);
+  }
+}
+
 TEST(UVLMonster, AlignmentTextIsRepairedIntoFlagsOnce) {
   struct Case {
     std::optional<std::string> text;

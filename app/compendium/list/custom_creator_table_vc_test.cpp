@@ -81,6 +81,7 @@
 #include <memory>
 #include <numeric>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -627,6 +628,61 @@ TEST_F(CompendiumListTest, SearchRanksNamesFirstAndShowsOneEmptyRowForNothing) {
 
   search("");
   EXPECT_EQ(list.displayMode(), Mode::guide);
+}
+
+// Typed key by key, then taken back key by key to nothing: after each key the rows are the objects
+// a fresh search of the list gives, in its order, their cells show them, and once the program is
+// idle no object is held by the rows of a keystroke before.
+TEST_F(CompendiumListTest, EachKeyTypedOrTakenBackShowsWhatAFreshSearchFindsAndLetsTheLastRowsGo) {
+  storeSpell("Vexmoor Lance");
+  storeSpell("Vexling Ward");
+  storeSpell("Brakwater Vow");
+  CustomCreatorTableVC& list = openList();
+  ASSERT_TRUE(platform::services::MainQueue::main().runIdleTasks());
+  std::vector<long> ownersBefore;
+  for (const UVLObjectPtr& object : list.objects)
+    ownersBefore.push_back(object.use_count());
+  tap(*list.searchBar->searchTextField());
+  struct Key {
+    const char* typed; // null: the last character taken back
+    const char* shows;
+  };
+  const std::vector<Key> keys = {{"v", "v"},       {"e", "ve"},     {"x", "vex"}, {"l", "vexl"},
+                                 {nullptr, "vex"}, {nullptr, "ve"}, {"w", "vew"}, {nullptr, "ve"},
+                                 {nullptr, "v"},   {nullptr, ""}};
+  for (const Key& key : keys) {
+    if (key.typed != nullptr) {
+      type(key.typed);
+    } else {
+      ASSERT_TRUE(platform::ui::input::deleteBackward());
+    }
+    settle(kFrame);
+    const std::string typed = list.searchBar->text();
+    SCOPED_TRACE("typed '" + typed + "'");
+    ASSERT_EQ(typed, key.shows);
+    if (typed.empty()) {
+      EXPECT_EQ(list.displayMode(), Mode::guide);
+    } else {
+      EXPECT_TRUE(list.filteredObjects == rankedSearch(typed, list.objects));
+      for (const platform::ui::IndexPath& row : list.tableView->indexPathsForVisibleRows()) {
+        if (list.searchFoundNothing()) break;
+        auto* cell = dynamic_cast<quorin::QuorinSearchCell*>(list.tableView->cellForRow(row));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->title->text(), list.filteredObjects[static_cast<std::size_t>(row.row)]->name());
+      }
+    }
+    ASSERT_TRUE(platform::services::MainQueue::main().runIdleTasks());
+    const std::set<const UVLObject*> shown = [&] {
+      std::set<const UVLObject*> objects;
+      for (const UVLObjectPtr& object : list.filteredObjects)
+        objects.insert(object.get());
+      return objects;
+    }();
+    for (std::size_t index = 0; index < list.objects.size(); ++index)
+      EXPECT_EQ(list.objects[index].use_count(),
+                ownersBefore[index] + (shown.contains(list.objects[index].get()) ? 1 : 0))
+          << list.objects[index]->name();
+  }
 }
 
 // Rows of a first letter reuse the cells of the last search: each shows its own object, laid out

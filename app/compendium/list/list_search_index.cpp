@@ -74,22 +74,23 @@ std::uint32_t ListSearchIndex::enter(ObjectTexts& object) {
       entryIndex_.try_emplace(object.object, static_cast<std::uint32_t>(entries_.size()));
   if (!isNew) return found->second;
   Entry& entry = entries_.emplace_back();
+  EntryTexts& texts = entryTexts_.emplace_back();
   entry.object = object.object;
   entry.kind = kindOf(object.type);
   if (object.kept) {
     const std::string_view name = keptText(object.kept->name);
     const std::string_view subtitle = keptText(object.kept->subtitle);
-    entry.name = keep(name);
+    texts.name = keep(name);
     entry.nameBytes = ByteSet::of(name);
-    entry.subtitle = keep(subtitle);
+    texts.subtitle = keep(subtitle);
     entry.subtitleBytes = ByteSet::of(subtitle);
     entry.hasSubtitle = true;
-    entry.sortName = keep(keptText(object.kept->sortName));
+    texts.sortName = keep(keptText(object.kept->sortName));
     return found->second;
   }
-  entry.name = keepSearchKey(object.name, entry.nameBytes);
+  texts.name = keepSearchKey(object.name, entry.nameBytes);
   platform::foundation::makeNfc(object.name);
-  entry.sortName = keep(object.name);
+  texts.sortName = keep(object.name);
   return found->second;
 }
 
@@ -112,7 +113,7 @@ bool ListSearchIndex::keptTextsHold() {
 
 void ListSearchIndex::keepTexts(const ObjectTexts& object) {
   if (object.stored == nullptr) return;
-  const Entry& entry = entries_[object.entry];
+  const EntryTexts& entry = entryTexts_[object.entry];
   const auto keptSpan = [this](std::string_view text) {
     const TextSpan span{static_cast<std::uint32_t>(keptTexts_.size()),
                         static_cast<std::uint32_t>(text.size())};
@@ -126,7 +127,7 @@ void ListSearchIndex::keepTexts(const ObjectTexts& object) {
 }
 
 std::string_view ListSearchIndex::sortName(std::uint32_t entry) const {
-  const TextSpan span = entries_[entry].sortName;
+  const TextSpan span = entryTexts_[entry].sortName;
   return std::string_view(texts_).substr(span.at, span.size);
 }
 
@@ -141,8 +142,9 @@ std::uint16_t ListSearchIndex::kindOf(std::size_t type) {
   return static_cast<std::uint16_t>(kinds_.size() - 1);
 }
 
-void ListSearchIndex::makeSubtitle(Entry& entry, std::string_view subtitle) {
-  entry.subtitle = keepSearchKey(subtitle, entry.subtitleBytes);
+void ListSearchIndex::makeSubtitle(std::uint32_t index, std::string_view subtitle) {
+  Entry& entry = entries_[index];
+  entryTexts_[index].subtitle = keepSearchKey(subtitle, entry.subtitleBytes);
   entry.hasSubtitle = true;
 }
 
@@ -277,6 +279,7 @@ void ListSearchIndex::makeTexts(TextsToMake& toMake) {
   reserveMore(texts_, toMake.textBytes);
   reserveMore(keptTexts_, toMake.keptBytes);
   entries_.reserve(entries_.size() + toMake.objects.size());
+  entryTexts_.reserve(entries_.capacity());
   reserveMore(entryIndex_, toMake.objects.size());
   reserveMore(kept_, toMake.keptObjects);
   // Every name first, then the subtitles: kept texts are all copied before any is kept anew.
@@ -294,9 +297,8 @@ void ListSearchIndex::makeTexts(TextsToMake& toMake) {
   addBeyondAscii(subtitles, beyondAscii_, turns);
   for (const ObjectTexts& object : toMake.objects) {
     if (stopping_) return;
-    Entry& entry = entries_[object.entry];
-    if (entry.hasSubtitle) continue; // kept texts, or an object met twice
-    makeSubtitle(entry, subtitles.substr(object.subtitle.at, object.subtitle.size));
+    if (entries_[object.entry].hasSubtitle) continue; // kept texts, or an object met twice
+    makeSubtitle(object.entry, subtitles.substr(object.subtitle.at, object.subtitle.size));
     keepTexts(object);
     turns.step();
   }
@@ -460,7 +462,7 @@ void ListSearchIndex::align(const UVLObjectList& pool) {
   alignTo(pool);
 }
 
-inline bool ListSearchIndex::holds(const Wanted& wanted, const ByteSet& bytes, TextSpan text) const {
+inline bool ListSearchIndex::holds(const Wanted& wanted, const ByteSet& bytes, const TextSpan& text) const {
   if (!bytes.holdsAll(wanted.bytes)) return false;
   return wanted.bytesSuffice ||
          std::string_view(texts_).substr(text.at, text.size).find(wanted.key) != std::string_view::npos;
@@ -468,10 +470,10 @@ inline bool ListSearchIndex::holds(const Wanted& wanted, const ByteSet& bytes, T
 
 inline ListSearchIndex::Tier ListSearchIndex::tierOf(const Wanted& wanted, const std::vector<bool>& kindHolds,
                                                      std::uint32_t index) {
-  Entry* entry = &entries_[index];
-  if (holds(wanted, entry->nameBytes, entry->name)) return Tier::name;
-  if (!entry->hasSubtitle) makeSubtitle(*entry, entry->object->subtitle());
-  if (holds(wanted, entry->subtitleBytes, entry->subtitle)) return Tier::subtitle;
+  const Entry* entry = &entries_[index];
+  if (holds(wanted, entry->nameBytes, entryTexts_[index].name)) return Tier::name;
+  if (!entry->hasSubtitle) makeSubtitle(index, entry->object->subtitle());
+  if (holds(wanted, entry->subtitleBytes, entryTexts_[index].subtitle)) return Tier::subtitle;
   if (kindHolds[entry->kind]) return Tier::kind;
   return Tier::none;
 }
@@ -613,7 +615,7 @@ std::optional<UVLObjectList> ListSearchIndex::searchFurther(FirstFound& first, c
 std::vector<std::string> ListSearchIndex::nameInitials() {
   awaitWorker();
   std::unordered_map<std::string_view, std::size_t> names;
-  for (const Entry& entry : entries_) {
+  for (const EntryTexts& entry : entryTexts_) {
     const std::string_view name = std::string_view(texts_).substr(entry.name.at, entry.name.size);
     if (name.empty()) continue;
     const auto lead = static_cast<unsigned char>(name.front());
@@ -635,6 +637,7 @@ void ListSearchIndex::reset() {
   awaitWorkDone();
   texts_.clear();
   entries_.clear();
+  entryTexts_.clear();
   owners_.clear();
   entryIndex_.clear();
   rankedEntries_ = 0;

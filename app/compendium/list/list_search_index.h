@@ -118,18 +118,22 @@ private:
     std::uint32_t at = 0;
     std::uint32_t size = 0;
   };
+  // What a search reads of every candidate; its texts lie apart (`EntryTexts`, of the same index),
+  // so that a letter, answered by the byte sets, streams two thirds of the memory.
   struct Entry {
     UVLObject* object = nullptr;
     ByteSet nameBytes;
     ByteSet subtitleBytes;
-    TextSpan name;
-    TextSpan subtitle;
-    TextSpan sortName; // the name as it sorts (NFC), not cleaned
     // The place of the name among the kept names (equal names share one), given by `prepare`:
     // results are ordered by it rather than by comparing the names again on every keystroke.
     std::uint32_t nameRank = kUnranked;
     std::uint16_t kind = 0;   // index into `kinds_`
     bool hasSubtitle = false; // made by `prepare`, or the first time the name does not match
+  };
+  struct EntryTexts {
+    TextSpan name;
+    TextSpan subtitle;
+    TextSpan sortName; // the name as it sorts (NFC), not cleaned
   };
   // A home-made object's texts, kept across loads by its stored entity, in `keptTexts_`.
   struct KeptTexts {
@@ -227,14 +231,15 @@ private:
   TextSpan keepSearchKey(std::string_view text, ByteSet& bytes);
   std::string_view keptText(TextSpan span) const;
   std::string_view sortName(std::uint32_t entry) const;
-  void makeSubtitle(Entry& entry, std::string_view subtitle);
-  bool holds(const Wanted& wanted, const ByteSet& bytes, TextSpan text) const;
+  void makeSubtitle(std::uint32_t entry, std::string_view subtitle);
+  bool holds(const Wanted& wanted, const ByteSet& bytes, const TextSpan& text) const;
   Tier tierOf(const Wanted& wanted, const std::vector<bool>& kindHolds, std::uint32_t entry);
   void order(std::vector<Match>& matches, bool ranked) const;
 
   // Made by the worker while it runs.
-  std::string texts_;          // every kept name and subtitle, cleaned, and sort name
-  std::vector<Entry> entries_; // in the order their objects were first met
+  std::string texts_;                  // every kept name and subtitle, cleaned, and sort name
+  std::vector<Entry> entries_;         // in the order their objects were first met
+  std::vector<EntryTexts> entryTexts_; // one per entry
   std::unordered_map<const UVLObject*, std::uint32_t> entryIndex_;
   std::vector<KindKey> kinds_;    // the same for every object of one kind
   std::size_t rankedEntries_ = 0; // the entries `rankNames` ranked last

@@ -97,6 +97,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -3129,6 +3131,43 @@ TEST_F(ImportMenuTest, ACampaignOfManyCharactersIsMadeAFewATurnAndStoredAsInOneC
   EXPECT_TRUE(told.starts_with("You have successfully imported a new campaign\r\n")) << told;
   EXPECT_TRUE(told.ends_with(picturesLeftOut)) << told;
   EXPECT_EQ(testing::storedContents(), inOneCall);
+  EXPECT_EQ(finished_, 1);
+}
+
+/// The pages of memory the calling thread has faulted in so far.
+std::uint64_t pagesFaultedIn() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return static_cast<std::uint64_t>(usage.ru_minflt + usage.ru_majflt);
+}
+
+// A campaign file of many characters is checked a few characters a turn, and no turn of it moves
+// the characters checked before: none faults in room for half of the file's characters. (A list
+// grown as they come moves them all into fresh pages as it outgrows its room, in one turn that
+// takes longer the larger the file.)
+TEST_F(ImportMenuTest, ACampaignsCharactersAreCheckedInTurnsThatDoNotMoveTheOnesBefore) {
+  // Past a power of two: grown as they come, the list would move all but one turn's characters.
+  constexpr int kGuests = 129 * static_cast<int>(kCampaignCharactersATurn);
+  const DnDImportCampaign crowded = crowdedCampaign(kGuests);
+  // The pages the window faulted in on each turn before the first character is made.
+  std::vector<std::uint64_t> turns;
+  std::uint64_t before = pagesFaultedIn();
+  const LinesInATurn* watched = nullptr;
+  const LinesInATurn making("create(character:)", [&] {
+    const std::uint64_t now = pagesFaultedIn();
+    if (watched->total() == 0) turns.push_back(now - before);
+    before = now;
+  });
+  watched = &making;
+  openMenu({file("Crowded.quorin", fileOf(crowded))});
+  waitForReading(); // a file this large is read beside the window
+  EXPECT_EQ(making.total(), static_cast<std::size_t>(kGuests));
+  ASSERT_GT(turns.size(), static_cast<std::size_t>(kGuests / kCampaignCharactersATurn));
+  // The turn that opens the menu and takes the file in is left out.
+  const std::uint64_t heaviest = *std::max_element(turns.begin() + 1, turns.end());
+  const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  const std::uint64_t halfTheirRoom = kGuests / 2 * sizeof(DnDImportDMCharacterInfo) / page;
+  EXPECT_LT(heaviest, halfTheirRoom) << "pages faulted in on one turn";
   EXPECT_EQ(finished_, 1);
 }
 

@@ -486,7 +486,12 @@ void writeTheRest(CampaignRun run) {
 }
 
 void checkTheRest(CampaignRun run) {
-  if (run->record->characters) return checkCharacters(std::move(run));
+  if (run->record->characters) {
+    // Room for all at once: grown as they come, the list would move every character checked so
+    // far, and fault in its new pages, in a single turn.
+    run->characters.reserve(run->record->characters->size());
+    return checkCharacters(std::move(run));
+  }
   queue(makeHead, std::move(run));
 }
 

@@ -8,10 +8,13 @@
 #include "app/shell/main_table_vc.h"
 #include "app/shell/news_vc.h"
 #include "app/store/core_data_stack.h"
+#include "app/universal/settings/settings_key.h"
+#include "platform/foundation/testing/recording_settings_disk.h"
 #include "platform/store/integrity_check.h"
 #include "platform/ui/navigation_controller.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -100,6 +103,34 @@ TEST_F(FirstEveningTest, TheAnnouncementsFileIsFollowedByTheNextLaunchAndTheQuit
   const std::size_t first = texts.find(kUpdateAnnounced);
   ASSERT_NE(first, std::string::npos) << texts;
   EXPECT_EQ(texts.find(kUpdateAnnounced, first + 1), std::string::npos) << "told twice: " << texts;
+}
+
+// A launch writes its settings, its count among them, once its first frame is drawn, on a thread of
+// its own: the window's thread never waits for the disk there. A quit right after leaves them whole
+// on disk, and the next launch counts on from them.
+TEST_F(FirstEveningTest, TheLaunchsSettingsAreWrittenBesideTheWindowAndAQuitRightAfterLeavesThemWhole) {
+  const std::string countKey(SettingsKey(SettingsKey::appOpenCount).key());
+  const auto countOnDisk = [this, &countKey] {
+    std::ifstream file(folder_ / "preferences.json");
+    const nlohmann::json settings = nlohmann::json::parse(file, nullptr, false);
+    return settings.is_object() ? settings.value(countKey, -1) : -1;
+  };
+  platform::foundation::testing::RecordingSettingsDisk disk;
+  {
+    EveningProgram program(folder_);
+    program.restart();
+  }
+  EXPECT_EQ(countOnDisk(), 2);
+  std::vector<std::thread::id> countFlushedBy;
+  for (const auto& flush : disk.flushes()) {
+    const nlohmann::json settings = nlohmann::json::parse(flush.bytes, nullptr, false);
+    if (settings.is_object() && settings.value(countKey, -1) == 2) countFlushedBy.push_back(flush.thread);
+  }
+  ASSERT_FALSE(countFlushedBy.empty());
+  EXPECT_NE(countFlushedBy.front(), std::this_thread::get_id()) << "the relaunch waited for the disk";
+
+  { EveningProgram relaunched(folder_); }
+  EXPECT_EQ(countOnDisk(), 3);
 }
 
 } // namespace

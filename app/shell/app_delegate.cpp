@@ -117,7 +117,8 @@ bool AppDelegate::didFinishLaunching(platform::ui::Application&) {
     // The screens are restored by now: an edit mark that none took back belongs to an abandoned
     // edit and must never bind a later creator to its object.
     if (!clearEditingMarks()) log("The edit marks of abandoned creations stay until their next save");
-    (void)platform::foundation::UserDefaults::standard().synchronize();
+    // The disk's wait is the writer's, not the window's; the quit's own write waits for it.
+    platform::foundation::UserDefaults::standard().synchronizeInBackground();
     CoreDataStack::startWholeFileCheck();
     CoreDataStack::watchStoreFile();
     beginLaunchWorkAhead(ratio);

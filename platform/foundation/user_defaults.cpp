@@ -14,7 +14,9 @@
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
+#include "platform/foundation/thread_priority.h"
 #include "platform/foundation/whole_file.h"
+#include "platform/foundation/worker_threads.h"
 
 namespace platform::foundation {
 namespace {
@@ -100,6 +102,7 @@ UserDefaults::UserDefaults(std::optional<std::filesystem::path> file) : file_(st
 }
 
 UserDefaults::~UserDefaults() {
+  writer_.reset(); // runs the writes still waiting
   if (dirty_) synchronize();
 }
 
@@ -230,14 +233,43 @@ std::optional<std::string> UserDefaults::stringForKey(std::string_view key) cons
 }
 
 bool UserDefaults::synchronize() {
-  std::lock_guard lock(mutex_);
-  if (!file_ || !dirty_) {
-    if (!file_) dirty_ = false;
-    return true;
-  }
+  std::unique_lock lock(mutex_);
+  // An earlier write still under way must not land over this one.
+  waitForBackgroundWrites(lock);
+  if (!leftToWrite()) return true;
   if (!writeFileAtomically(*file_, serialized(values_))) return false;
   dirty_ = false;
   return true;
+}
+
+void UserDefaults::synchronizeInBackground() {
+  std::lock_guard lock(mutex_);
+  if (!leftToWrite()) return;
+  if (!writer_) writer_ = std::make_unique<WorkerThreads>(1);
+  ++backgroundWrites_;
+  dirty_ = false;
+  writer_->run([this, file = *file_, bytes = serialized(values_)] {
+    giveProcessorBackOften();
+    const bool written = writeFileAtomically(file, bytes);
+    {
+      std::lock_guard done(mutex_);
+      --backgroundWrites_;
+      if (!written) dirty_ = true;
+    }
+    backgroundWritten_.notify_all();
+  });
+}
+
+bool UserDefaults::leftToWrite() {
+  // A store in memory has nowhere to write: its changes count as written.
+  if (!file_) dirty_ = false;
+  return dirty_;
+}
+
+void UserDefaults::waitForBackgroundWrites(std::unique_lock<std::mutex>& lock) {
+  if (backgroundWrites_ == 0) return;
+  const WaitingForShortTurns waiting;
+  backgroundWritten_.wait(lock, [this] { return backgroundWrites_ == 0; });
 }
 
 ScopedUserDefaults::ScopedUserDefaults(std::shared_ptr<UserDefaults> defaults)

@@ -1,9 +1,10 @@
 #pragma once
 
 // Settings by key, kept as one JSON object in the data folder. Values are JSON values (bool,
-// integer, double, text, arrays, objects). Changes stay in memory until `synchronize()` or the
-// destructor writes them.
+// integer, double, text, arrays, objects). Changes stay in memory until `synchronize()`,
+// `synchronizeInBackground()` or the destructor writes them.
 
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -15,6 +16,8 @@
 #include <nlohmann/json.hpp>
 
 namespace platform::foundation {
+
+class WorkerThreads;
 
 /// A typed key: `DefaultsKey<bool>{"isAdmin"}`.
 template <typename T>
@@ -65,6 +68,10 @@ public:
   /// Writes the values to the file (atomically, through a temporary file). Gives false when it
   /// could not; an in-memory store always succeeds.
   bool synchronize();
+  /// Writes the values as `synchronize()` does, but on a thread of the store's own: the caller does
+  /// not wait for the disk. Writes are made in the order asked; a later `synchronize()` and the
+  /// store's end wait for those under way first, and a failed one leaves the values to write again.
+  void synchronizeInBackground();
 
   /// Where an unreadable file was kept aside when this store was loaded, once: the user is told
   /// that the settings were reset, and a later call gives none.
@@ -74,11 +81,18 @@ private:
   explicit UserDefaults(std::optional<std::filesystem::path> file);
   void load();
   void keepAside();
+  /// Called with `mutex_` held: whether changes wait for a write to the file.
+  bool leftToWrite();
+  /// Called with `mutex_` held: until no write handed to the writer is under way.
+  void waitForBackgroundWrites(std::unique_lock<std::mutex>& lock);
 
   std::optional<std::filesystem::path> file_;
   mutable std::mutex mutex_;
   nlohmann::json values_ = nlohmann::json::object();
   bool dirty_ = false;
+  int backgroundWrites_ = 0; ///< handed to `writer_`, not yet done
+  std::condition_variable backgroundWritten_;
+  std::unique_ptr<WorkerThreads> writer_; ///< made at the first background write
   std::optional<std::filesystem::path> keptAside_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/foundation/user_defaults.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -14,6 +15,7 @@
 
 #include "platform/foundation/log.h"
 #include "platform/foundation/testing/fault_settings_disk.h"
+#include "platform/foundation/testing/recording_settings_disk.h"
 
 namespace platform::foundation {
 namespace {
@@ -21,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 using testing::FaultSettingsDisk;
+using testing::RecordingSettingsDisk;
 
 class UserDefaultsFileTest : public ::testing::Test {
 protected:
@@ -101,6 +104,78 @@ TEST_F(UserDefaultsFileTest, FailedWriteKeepsTheValuesAndCanBeRetried) {
   fs::create_directory(blocked);
   EXPECT_TRUE(defaults->synchronize());
   EXPECT_EQ(UserDefaults::atFile(blocked / "preferences.json")->stringForKey("kept"), "value");
+}
+
+// The state of a thread of this process as the system tells it: 'S' while it sleeps.
+char threadState(pid_t thread) {
+  std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
+  const std::string line{std::istreambuf_iterator<char>(stat), {}};
+  const std::size_t name = line.rfind(')');
+  return name == std::string::npos || name + 2 >= line.size() ? '?' : line[name + 2];
+}
+
+// A write in the background leaves its caller free while the disk holds it; whatever writes next (a
+// second one in the background, a synchronize, the store's end) lands after it, so that the file
+// ends with the newest values and never with older ones over them.
+TEST_F(UserDefaultsFileTest, AWriteInTheBackgroundLeavesTheCallerFreeAndWhatWritesNextLandsAfterIt) {
+  enum class Next { background, synchronize, end };
+  struct Case {
+    const char* name;
+    Next next;
+  };
+  for (const Case& c : {Case{"another in the background", Next::background},
+                        Case{"a synchronize", Next::synchronize}, Case{"the store's end", Next::end}}) {
+    SCOPED_TRACE(c.name);
+    fs::remove(file_);
+    RecordingSettingsDisk disk;
+    auto defaults = UserDefaults::atFile(file_);
+    defaults->set("count", 1);
+    disk.holdNextFlush();
+    defaults->synchronizeInBackground();
+    disk.waitUntilHeld();
+    EXPECT_FALSE(fs::exists(file_));
+    defaults->set("count", 2);
+
+    std::atomic<pid_t> writer = 0;
+    std::atomic<bool> done = false;
+    std::thread next([&] {
+      writer = ::gettid();
+      if (c.next == Next::background) defaults->synchronizeInBackground();
+      if (c.next == Next::synchronize) EXPECT_TRUE(defaults->synchronize());
+      if (c.next == Next::end) defaults.reset();
+      done = true;
+    });
+    // Done, or asleep waiting for the held write: one that did not wait would be done by now.
+    while (!done && (writer == 0 || threadState(writer) != 'S'))
+      std::this_thread::yield();
+    disk.letGo();
+    next.join();
+    if (defaults) EXPECT_TRUE(defaults->synchronize());
+
+    const std::vector<RecordingSettingsDisk::Flush> flushes = disk.flushes();
+    ASSERT_EQ(flushes.size(), 2u);
+    EXPECT_NE(flushes.front().thread, std::this_thread::get_id());
+    EXPECT_EQ(Json::parse(flushes.front().bytes)["count"], 1);
+    EXPECT_EQ(Json::parse(flushes.back().bytes)["count"], 2);
+    EXPECT_EQ(UserDefaults::atFile(file_)->integerForKey("count"), 2);
+  }
+}
+
+TEST_F(UserDefaultsFileTest, AFailedWriteInTheBackgroundLeavesTheValuesToWriteAgain) {
+  FaultSettingsDisk disk;
+  auto defaults = UserDefaults::atFile(file_);
+  defaults->set("volume", 2);
+  disk.failSyncs(true);
+  {
+    LogCapture capture;
+    defaults->synchronizeInBackground();
+    EXPECT_FALSE(defaults->synchronize()); // waits for the failed write, then tries again
+    EXPECT_EQ(capture.lines().size(), 2u);
+  }
+  EXPECT_FALSE(fs::exists(file_));
+  disk.reset();
+  EXPECT_TRUE(defaults->synchronize());
+  EXPECT_EQ(UserDefaults::atFile(file_)->integerForKey("volume"), 2);
 }
 
 // The disk refuses the temporary file as a read-only folder would: permission bits alone would not

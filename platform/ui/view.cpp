@@ -410,16 +410,23 @@ void drawLook(QPainter& painter, QPointF at, const Look& look) {
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-// Bounded (emptied whole when full) and never torn down, as its images must not outlive the
-// application. A `mask` (image pixels) clips the drawing as Qt clips a masked widget's paint: through
-// the paint engine's system clip, so that the drawing takes the very path it takes on the screen;
-// a masked look keeps its edge apart.
-Look& cachedLook(const std::vector<double>& key, const Rect& bounds, const QRegion& mask,
-                 const std::function<void(QPainter&)>& paint) {
+// Pictures kept by a key of their drawing: bounded (emptied whole when full) and never torn down, as
+// their images must not outlive the application.
+template <typename Picture>
+using KeptPictures = std::unordered_map<std::vector<double>, Picture, LookHash>;
+
+template <typename Picture, typename Make>
+Picture& keptFor(KeptPictures<Picture>& kept, const std::vector<double>& key, const Make& make) {
   constexpr std::size_t kMostKept = 64;
-  static auto* kept = new std::unordered_map<std::vector<double>, Look, LookHash>;
-  if (const auto found = kept->find(key); found != kept->end()) return found->second;
-  if (kept->size() >= kMostKept) kept->clear();
+  if (const auto found = kept.find(key); found != kept.end()) return found->second;
+  if (kept.size() >= kMostKept) kept.clear();
+  return kept.emplace(key, make()).first->second;
+}
+
+// A `mask` (image pixels) clips the drawing as Qt clips a masked widget's paint: through the paint
+// engine's system clip, so that the drawing takes the very path it takes on the screen; a masked
+// look keeps its edge apart.
+Look lookOf(const Rect& bounds, const QRegion& mask, const std::function<void(QPainter&)>& paint) {
   QImage image(static_cast<int>(std::ceil(bounds.width())), static_cast<int>(std::ceil(bounds.height())),
                QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
@@ -433,7 +440,13 @@ Look& cachedLook(const std::vector<double>& key, const Rect& bounds, const QRegi
   image.paintEngine()->setSystemClip(QRegion());
   KeptEdge edge = mask.isEmpty() ? KeptEdge() : KeptEdge(image);
   const QRect opaqueRows = opaqueRowsOf(image);
-  return kept->emplace(key, Look{std::move(image), std::move(edge), opaqueRows}).first->second;
+  return Look{std::move(image), std::move(edge), opaqueRows};
+}
+
+Look& cachedLook(const std::vector<double>& key, const Rect& bounds, const QRegion& mask,
+                 const std::function<void(QPainter&)>& paint) {
+  static auto* kept = new KeptPictures<Look>;
+  return keptFor(*kept, key, [&] { return lookOf(bounds, mask, paint); });
 }
 
 // Where each corner's square (`corner` pixels) lies in an outline's box of `width` by `height`, and
@@ -483,17 +496,12 @@ bool fillRoundedByCorners(QPainter& painter, const Layer& layer, const Rect& bou
       painter.paintEngine()->type() != QPaintEngine::Raster)
     return false;
   const QRect box = bounds.toQt().toRect();
-  constexpr std::size_t kMostKept = 64;
-  static auto* kept = new std::unordered_map<std::vector<double>, QImage, LookHash>;
+  static auto* kept = new KeptPictures<QImage>;
   const quint64 rgba = color.rgba64();
   const std::vector<double> key{bounds.width(),       bounds.height(),
                                 layer.cornerRadius(), double(layer.maskedCorners()),
                                 double(rgba >> 32),   double(rgba & 0xffffffffU)};
-  auto found = kept->find(key);
-  if (found == kept->end()) {
-    if (kept->size() >= kMostKept) kept->clear();
-    found = kept->emplace(key, cornersOf(layer.outline(), box, corner, color)).first;
-  }
+  const QImage& corners = keptFor(*kept, key, [&] { return cornersOf(layer.outline(), box, corner, color); });
   const int middle = box.height() - 2 * corner;
   fillOnThisThread(painter, box.adjusted(corner, 0, -corner, 0), color);
   if (middle > 0) {
@@ -501,8 +509,7 @@ bool fillRoundedByCorners(QPainter& painter, const Layer& layer, const Rect& bou
     fillOnThisThread(painter, QRect(box.right() + 1 - corner, box.top() + corner, corner, middle), color);
   }
   for (const CornerPlace& place : cornerPlaces(box.width(), box.height(), corner))
-    painter.drawImage(box.topLeft() + place.inBox, found->second,
-                      QRect(place.inPicture, QSize(corner, corner)));
+    painter.drawImage(box.topLeft() + place.inBox, corners, QRect(place.inPicture, QSize(corner, corner)));
   return true;
 }
 

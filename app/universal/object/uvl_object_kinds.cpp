@@ -16,6 +16,7 @@
 #include "app/universal/selection_groups/uvl_selection_group.h"
 #include "app/universal/stored/stored_source.h"
 #include "framework/data/classes/dnd_eldritch_invocations.h"
+#include "framework/data/spells/dnd_spell_records.h"
 #include "framework/data/spells/dnd_spells.h"
 #include "framework/look/du_di_vozar.h"
 #include "framework/models/vl_eldritch_invocation.h"
@@ -141,7 +142,9 @@ Color spellColor(const UVLObject& object, const ContentView& view) {
     if (const CustomPSpell* stored = liveEntity(object.spell->customSpell))
       school = quorin::DnDSpellSchools::actions{}.getSpellSchoolFrom(stored->school());
   } else if (object.spell->spell) {
-    school = object.spell->spell->object().school();
+    // From its constant row: a list's rows take their colours on every keystroke and scroll step,
+    // and the whole record (its texts, rolls and source) would be built for this alone.
+    school = quorin::spellRecordRow(*object.spell->spell).school;
   }
   return school ? school->color() : object.type.color();
 }

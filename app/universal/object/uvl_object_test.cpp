@@ -12,6 +12,7 @@
 #include "app/universal/races/uvl_subrace.h"
 #include "app/universal/selection_groups/uvl_selection_group.h"
 #include "app/universal/stored/stored_spell_table.h"
+#include "framework/data/spells/dnd_spells.h"
 #include "framework/look/du_di_vozar.h"
 #include "framework/models/vl_source.h"
 #include "framework/models/vl_spell_table.h"
@@ -21,6 +22,7 @@
 #include <functional>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -104,6 +106,25 @@ TEST(UVLObjectTest, SpellBadgesShowTheLevelOrACantrip) {
   };
   for (const auto& [spell, badge] : cases)
     EXPECT_EQ(objectOf<&UVLObject::spell>(UVLType::spell, spell)->badgeText(), badge);
+}
+
+// A built-in spell's row takes the colour of the spell's school, one school apart from another.
+TEST(UVLObjectTest, BuiltInSpellsTakeTheirSchoolsColours) {
+  using quorin::DnDSpells;
+  using quorin::DuDIvozar;
+  const std::vector<std::pair<DnDSpells, DuDIvozar>> cases{
+      {DnDSpells::fireball, DuDIvozar::evocationMaroon},
+      {DnDSpells::shield, DuDIvozar::abjurationOrange},
+      {DnDSpells::charmPerson, DuDIvozar::enchantmentYellow},
+      {DnDSpells::mageHand, DuDIvozar::conjurationGreen},
+      {DnDSpells::detectMagic, DuDIvozar::divinationBlue},
+      {DnDSpells::invisibility, DuDIvozar::illusionPurple},
+  };
+  for (const auto& [spell, school] : cases) {
+    SCOPED_TRACE(spell.rawValue());
+    const UVLObjectPtr row = objectOf<&UVLObject::spell>(UVLType::spell, UVLSpell{false, spell, nullptr});
+    EXPECT_EQ(objectRgb(row->color()), objectRgb(school.color()));
+  }
 }
 
 TEST(UVLObjectTest, DeitiesAndTilesTakeTheirOwnColours) {

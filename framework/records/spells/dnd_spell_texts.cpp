@@ -194,8 +194,10 @@ std::optional<std::string> DnDSpells::damageString() const {
   return text;
 }
 
+// A list row's badge, made on every keystroke: the level is read from the constant row, not from a
+// record built for it.
 std::string DnDSpells::levelString() const {
-  const std::int64_t level = object().level();
+  const std::int64_t level = spellRecordRow(*this).level;
   return level == 0 ? "C" : std::to_string(level);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/testing/short_turn_clock.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -36,8 +37,13 @@ struct SchedulingAttributes {
   std::uint64_t period = 0;
 };
 
-/// How many waits of the program's threads for threads of short turns are under way.
+/// How many waits of the program's threads for threads of short turns are under way; how many began
+/// or went on, and how many of those a thread of short turns had woken; and when the latest of them
+/// ends at the latest (ticks of the steady clock).
 std::atomic<int> waits{0};
+std::atomic<std::uint64_t> waitsBegun{0};
+std::atomic<std::uint64_t> waitsWoken{0};
+std::atomic<std::chrono::steady_clock::rep> waitsEnd{0};
 
 std::atomic<testing::ShortTurnClock> shortTurnClock{nullptr};
 
@@ -71,19 +77,48 @@ ThreadScheduling schedulingOfThisThread() {
   return {attributes.policy, attributes.nice, attributes.runtime};
 }
 
-WaitingForShortTurns::WaitingForShortTurns() {
-  waits.fetch_add(1, std::memory_order_relaxed);
+WaitingForShortTurns::WaitingForShortTurns() : WaitingForShortTurns(std::chrono::microseconds::max()) {}
+
+WaitingForShortTurns::WaitingForShortTurns(std::chrono::microseconds most) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::rep ends = (most == std::chrono::microseconds::max() ? Clock::time_point::max() : now() + most)
+                              .time_since_epoch()
+                              .count();
+  // The first wait sets the end; one beside it may only put it off.
+  const bool first = waits.fetch_add(1, std::memory_order_relaxed) == 0;
+  Clock::rep end = waitsEnd.load(std::memory_order_relaxed);
+  while (!waitsEnd.compare_exchange_weak(end, first ? ends : std::max(end, ends), std::memory_order_relaxed))
+    continue;
+  waitsOn();
 }
 
 WaitingForShortTurns::~WaitingForShortTurns() {
   waits.fetch_sub(1, std::memory_order_relaxed);
 }
 
+void WaitingForShortTurns::waitsOn() {
+  waitsBegun.fetch_add(1, std::memory_order_relaxed);
+}
+
+void wokeTheWaitingProgram() {
+  waitsWoken.store(waitsBegun.load(std::memory_order_relaxed), std::memory_order_relaxed);
+}
+
+namespace {
+
+bool theProgramWaits() {
+  if (waits.load(std::memory_order_relaxed) == 0) return false;
+  if (waitsWoken.load(std::memory_order_relaxed) == waitsBegun.load(std::memory_order_relaxed)) return false;
+  return now().time_since_epoch().count() < waitsEnd.load(std::memory_order_relaxed);
+}
+
+} // namespace
+
 void ShortTurns::giveWayIfTheTurnIsOver() {
   if (!takesShortTurns) return;
   if (now() - turnBegan < kShortTurn) return;
   turnBegan = now();
-  if (waits.load(std::memory_order_relaxed) > 0) return;
+  if (theProgramWaits()) return;
   // Returns at once when no other thread is ready.
   sched_yield();
   ++givenBack;

@@ -9,6 +9,7 @@
 // and at the lowest share a busy program on the same core would have the processor all that time,
 // while the system lets no thread take its share back.
 
+#include <chrono>
 #include <cstdint>
 
 namespace platform::foundation {
@@ -18,14 +19,25 @@ namespace platform::foundation {
 void giveProcessorBackOften();
 
 /// Held by the program's thread while it waits for a thread that takes short turns: until it ends,
-/// every such thread keeps the processor when its turn is over.
+/// every such thread keeps the processor when its turn is over, unless the wait is over already
+/// though the waiting thread has not run yet: `most` has passed, or a thread of short turns has woken
+/// it (`wokeTheWaitingProgram`). The woken thread is then ready, and a thread that kept the processor
+/// would hold it off to the end of the system's slice, several milliseconds.
 class WaitingForShortTurns {
 public:
   WaitingForShortTurns();
+  explicit WaitingForShortTurns(std::chrono::microseconds most);
   ~WaitingForShortTurns();
   WaitingForShortTurns(const WaitingForShortTurns&) = delete;
   WaitingForShortTurns& operator=(const WaitingForShortTurns&) = delete;
+  /// Tells that the thread, woken, waits on: the wake did not answer it.
+  void waitsOn();
 };
+
+/// Tells, from a thread of short turns that has just woken the program's threads waiting for it, that
+/// their waits are over: its turns end again as when none waits, until a wait begins or goes on.
+/// Called where the waits' ends are decided (under their lock), so that a wait that goes on is told after.
+void wokeTheWaitingProgram();
 
 /// Asks the system to wake the calling thread, and only it, within a short slice of whatever holds
 /// its core, at the share it has: for the window's thread, whose frames are due at fixed times. Beside

@@ -1,9 +1,14 @@
 #include "platform/foundation/thread_priority.h"
 
+#include "platform/foundation/testing/short_turn_clock.h"
+
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
@@ -74,6 +79,74 @@ TEST(ThreadPriorityTest, ShortTurnsKeepTheProcessorWhileTheProgramWaitsForThem) 
     EXPECT_EQ(turnsGivenBackInAFewTurns(), 0u);
   }
   EXPECT_GT(turnsGivenBackInAFewTurns(), 0u);
+}
+
+std::atomic<std::chrono::steady_clock::rep> shortTurnTicks{0};
+
+std::chrono::steady_clock::time_point shortTurnNow() {
+  return std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(shortTurnTicks.load()));
+}
+
+void passTime(std::chrono::microseconds time) {
+  shortTurnTicks += std::chrono::duration_cast<std::chrono::steady_clock::duration>(time).count();
+}
+
+// A wait that is over, though the waiting thread has not run yet, holds the turns no longer: that
+// thread is ready, and a thread of short turns keeping the processor would hold it off for the rest
+// of the system's slice. Over when its most has passed or a thread of short turns woke it; a wake
+// after which it waits on holds them again. The turns pass on a clock the test moves.
+TEST(ThreadPriorityTest, ShortTurnsGiveWayOnceTheProgramsWaitIsOver) {
+  struct Case {
+    const char* name;
+    std::optional<std::chrono::microseconds> most;
+    std::function<void(WaitingForShortTurns&)> then;
+    bool kept;
+  };
+  const auto nothing = [](WaitingForShortTurns&) {};
+  const auto woken = [](WaitingForShortTurns&) { wokeTheWaitingProgram(); };
+  const Case cases[] = {
+      {"a wait under way", std::nullopt, nothing, true},
+      {"a wait within its most", std::chrono::seconds(1), nothing, true},
+      {"a wait past its most", std::chrono::milliseconds(1),
+       [](WaitingForShortTurns&) { passTime(std::chrono::milliseconds(2)); }, false},
+      {"a wait woken", std::nullopt, woken, false},
+      {"a wait woken that waits on", std::nullopt,
+       [](WaitingForShortTurns& waiting) {
+         wokeTheWaitingProgram();
+         waiting.waitsOn();
+       },
+       true},
+  };
+  const auto turnsGivenBackInAFewTurns = [] {
+    std::uint64_t given = 0;
+    std::thread([&given] {
+      giveProcessorBackOften();
+      ShortTurns turns;
+      for (int turn = 0; turn < 10; ++turn) {
+        passTime(std::chrono::microseconds(200));
+        for (int step = 0; step < 100; ++step)
+          turns.step();
+      }
+      given = turnsGivenBack();
+    }).join();
+    return given;
+  };
+  testing::setShortTurnClock(shortTurnNow);
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    std::optional<WaitingForShortTurns> waiting;
+    if (each.most) {
+      waiting.emplace(*each.most);
+    } else {
+      waiting.emplace();
+    }
+    each.then(*waiting);
+    if (each.kept)
+      EXPECT_EQ(turnsGivenBackInAFewTurns(), 0u);
+    else
+      EXPECT_GT(turnsGivenBackInAFewTurns(), 0u);
+  }
+  testing::setShortTurnClock(nullptr);
 }
 
 } // namespace

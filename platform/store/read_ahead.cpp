@@ -24,10 +24,31 @@ ReadAhead::~ReadAhead() {
   thread_.join();
 }
 
+namespace {
+
+/// Waits on `changed` until `done` holds or `until` has passed; gives whether `done` holds. A wake
+/// that leaves `done` false is told to the threads of short turns: the wait goes on.
+template <typename Done>
+bool awaitChange(std::condition_variable& changed, std::unique_lock<std::mutex>& lock,
+                 foundation::WaitingForShortTurns& waiting,
+                 std::optional<std::chrono::steady_clock::time_point> until, const Done& done) {
+  while (!done()) {
+    if (!until) {
+      changed.wait(lock);
+    } else if (changed.wait_until(lock, *until) == std::cv_status::timeout) {
+      return done();
+    }
+    if (!done()) waiting.waitsOn();
+  }
+  return true;
+}
+
+} // namespace
+
 std::optional<ReadAhead::Rows> ReadAhead::take(std::size_t index) {
-  const foundation::WaitingForShortTurns waiting;
+  foundation::WaitingForShortTurns waiting;
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return states_[index] != State::reading; });
+  awaitChange(changed_, lock, waiting, std::nullopt, [&] { return states_[index] != State::reading; });
   const State state = std::exchange(states_[index], State::gone);
   if (state != State::ready) return std::nullopt;
   ++taken_;
@@ -35,9 +56,10 @@ std::optional<ReadAhead::Rows> ReadAhead::take(std::size_t index) {
 }
 
 bool ReadAhead::awaitRead(std::size_t index, std::chrono::microseconds most) {
-  const foundation::WaitingForShortTurns waiting;
+  const auto until = std::chrono::steady_clock::now() + most;
+  foundation::WaitingForShortTurns waiting(most);
   std::unique_lock lock(mutex_);
-  return changed_.wait_for(lock, most, [&] {
+  return awaitChange(changed_, lock, waiting, until, [&] {
     return readsEnded_ || (states_[index] != State::waiting && states_[index] != State::reading);
   });
 }
@@ -56,9 +78,9 @@ void ReadAhead::discard(Rows rows) {
 }
 
 void ReadAhead::awaitReads() {
-  const foundation::WaitingForShortTurns waiting;
+  foundation::WaitingForShortTurns waiting;
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return readsEnded_; });
+  awaitChange(changed_, lock, waiting, std::nullopt, [&] { return readsEnded_; });
 }
 
 void ReadAhead::run(const Opener& open) {
@@ -73,6 +95,7 @@ void ReadAhead::run(const Opener& open) {
   {
     std::lock_guard lock(mutex_);
     readsEnded_ = true; // and the connection closed
+    foundation::wokeTheWaitingProgram();
   }
   changed_.notify_all();
   freeLeftovers();
@@ -172,6 +195,7 @@ void ReadAhead::finish(std::size_t index, std::optional<Rows> rows) {
     } else if (states_[index] == State::waiting) {
       states_[index] = State::gone;
     }
+    foundation::wokeTheWaitingProgram();
   }
   changed_.notify_all();
 }

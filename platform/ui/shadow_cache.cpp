@@ -18,6 +18,18 @@ constexpr int kBoxBlurRounds = 3;
 // An alike run is kept once when longer than twice this many columns (rows), as this many: a
 // band wide enough that drawing the run takes a few pieces.
 constexpr int kKeptOfAlikeRun = 128;
+// Qt cuts a fill or a picture of about a hundred spans or more into pieces for its thread pool and
+// waits for them; on a core shared with the program's other threads each wait hands one of them the
+// processor, in the frame that first casts the shadow. The mask is filled and laid on the colour in
+// bands of this many lines, each a few spans (an antialiased edge's pixels and a corner's make one
+// each), on this thread alone.
+constexpr int kLinesDrawnAlone = 8;
+
+/// Calls `draw` with each band of `kLinesDrawnAlone` lines of a picture of `size`, top to bottom.
+void forEachBand(const QSize& size, const std::function<void(const QRect&)>& draw) {
+  for (int top = 0; top < size.height(); top += kLinesDrawnAlone)
+    draw(QRect(0, top, size.width(), std::min(kLinesDrawnAlone, size.height() - top)));
+}
 
 std::vector<double> shapeKey(const QPainterPath& shape) {
   std::vector<double> key;
@@ -320,9 +332,13 @@ ShadowCache::Shadow ShadowCache::make(const QPainterPath& shape, double blurRadi
   {
     QPainter painter(&mask);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(scale, scale);
-    painter.translate(-box.topLeft());
-    painter.fillPath(shape, Qt::black);
+    forEachBand(pixels, [&](const QRect& band) {
+      painter.resetTransform(); // the band in the mask's pixels
+      painter.setClipRect(band);
+      painter.scale(scale, scale);
+      painter.translate(-box.topLeft());
+      painter.fillPath(shape, Qt::black);
+    });
   }
   blurAlpha(mask, static_cast<int>(std::ceil(blurRadius * scale / 2)));
   const AlikeRun columns =
@@ -336,7 +352,7 @@ ShadowCache::Shadow ShadowCache::make(const QPainterPath& shape, double blurRadi
   {
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    painter.drawImage(0, 0, mask);
+    forEachBand(mask.size(), [&](const QRect& band) { painter.drawImage(band.topLeft(), mask, band); });
   }
   return {std::move(image), box.topLeft(), pixels, columns, rows};
 }

@@ -2,11 +2,14 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QThreadPool>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "platform/ui/testing/pooled_work.h"
 #include "platform/ui/view.h"
 
 namespace platform::ui {
@@ -179,6 +182,60 @@ TEST(ShadowCacheTest, AnOutlinesLongAlikeRunIsKeptOnceAndItsPiecesShowTheWholeSh
       EXPECT_EQ(pieces, path.image.copy(part)) << part.x() << ", " << part.y();
     }
   }
+}
+
+// The shadow of `shape` as one fill of its mask gives it, in black.
+QImage shadowOfOneFill(const QPainterPath& shape, double blurRadius, double scale, const QPointF& origin,
+                       const QSize& pixels) {
+  QImage mask(pixels, QImage::Format_Alpha8);
+  mask.fill(0);
+  {
+    QPainter painter(&mask);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    painter.translate(-origin);
+    painter.fillPath(shape, Qt::black);
+  }
+  blurAlpha(mask, static_cast<int>(std::ceil(blurRadius * scale / 2)));
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+  painter.drawImage(0, 0, mask);
+  return image;
+}
+
+// The frame that first casts a row's shadow makes it: Qt would cut the fill of so large a shape
+// into pieces for its thread pool and wait for them, on a core the frame shares with the program's
+// other threads. With a pool of one thread, as on a single processor, it hands none, and is what
+// one fill of the shape gives, pixel for pixel, at whole and fractional places and scales.
+TEST(ShadowCacheTest, AShadowIsMadeWithoutAPoolOfOneThreadAsOneFillMakesIt) {
+  QThreadPool& pool = *QThreadPool::globalInstance();
+  const int threads = pool.maxThreadCount();
+  pool.setMaxThreadCount(1);
+  struct Case {
+    const char* name;
+    QPainterPath shape;
+    double radius;
+    double scale;
+  };
+  QPainterPath row;
+  row.addRoundedRect(QRectF(0, 0, 1164, 300), 12, 12);
+  QPainterPath placedRow;
+  placedRow.addRoundedRect(QRectF(0.5, 0.25, 390, 97.5), 10, 10);
+  const QPainterPath card = roundedRectPath(Rect(0.5, 0, 333.3, 240), 24, kAllCorners);
+  const Case cases[] = {{"a tablet's row", row, 3, 1},
+                        {"a row on a fine screen", placedRow, 3, 2},
+                        {"a card of round corners at a fractional scale", card, 6, 2.5}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    ShadowCache cache;
+    const std::size_t before = testing::workHandedToQtsThreadPool();
+    const ShadowCache::Shadow& made = cache.shadow(each.shape, each.radius, Qt::black, each.scale);
+    EXPECT_EQ(testing::workHandedToQtsThreadPool(), before);
+    EXPECT_EQ(made.whole(), shadowOfOneFill(each.shape, each.radius, each.scale, made.origin, made.size));
+  }
+  pool.setMaxThreadCount(threads);
 }
 
 TEST(ShadowCacheTest, TilesShareOneShadowAndShadowsOffScreenAreNotMade) {

@@ -37,6 +37,7 @@
 #include "platform/ui/fade_picture_memory.h"
 #include "platform/ui/gradient_layer.h"
 #include "platform/ui/kept_edge.h"
+#include "platform/ui/last_frame_stand.h"
 #include "platform/ui/layer_only_classes.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/layout_engine.h"
@@ -554,6 +555,13 @@ QRect roundedToPixels(const QRectF& rect) {
   const int top = static_cast<int>(std::lround(rect.top()));
   return QRect(left, top, static_cast<int>(std::lround(rect.right())) - left,
                static_cast<int>(std::lround(rect.bottom())) - top);
+}
+
+// Qt paints an opaque widget that changed alone, without the effect of an ancestor drawing it.
+bool drawnThroughAnEffect(const QWidget& view) {
+  for (const QWidget* widget = &view; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget())
+    if (widget->graphicsEffect()) return true;
+  return false;
 }
 
 // As Qt lets a widget and those below it paint again, less its repaint of them all.
@@ -1152,6 +1160,19 @@ void View::inheritedTintChanged() {
 
 void View::addSubview(View* view) {
   insertSubview(view, subviews_.size());
+}
+
+void View::addSubviewOverLastFrame(View* view) {
+  QWidget& shown = *window();
+  // Out of any tree and not a window shown apart: nothing of it is in that frame.
+  const bool overLastFrame = view != nullptr && view->superview() == nullptr && !view->isVisible() &&
+                             !view->hidden_ && LastFrameStand::windowKeepsPixels(shown);
+  if (overLastFrame) {
+    QEvent drawChangesBelow(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&shown, &drawChangesBelow);
+  }
+  addSubview(view);
+  if (overLastFrame && view->superview() == this) new LastFrameStand(*view);
 }
 
 void View::insertSubview(View* view, std::size_t index) {
@@ -1760,6 +1781,7 @@ void View::renderInto(QImage& image, double scale) {
   // Qt renders nothing of a widget whose updates are off, as they are in a window nobody watches
   // (an offscreen test's); they are on for the picture.
   QWidget* top = window();
+  LastFrameStand::endWithin(*this); // a view standing on the screen's pixels would leave its place empty
   const bool updates = top->updatesEnabled();
   if (!updates) top->setUpdatesEnabled(true);
   QPainter painter(&image);
@@ -1905,19 +1927,17 @@ void View::setLeftToQt(bool left) {
 }
 
 bool View::opaqueToQt() const {
-  if ((superview_ && !leftToQt_) || hidden_ || drawnBySuperview_ || paintedBySuperview_ ||
-      !hasOpaqueBackground(*this) || !layer_.hasSquareCorners() || !mask().isEmpty())
+  if (hidden_ || drawnBySuperview_ || paintedBySuperview_) return false;
+  if (standsOnLastFrame_) return !drawnThroughAnEffect(*this);
+  if ((superview_ && !leftToQt_) || !hasOpaqueBackground(*this) || !layer_.hasSquareCorners() ||
+      !mask().isEmpty())
     return false;
   // Filled on whole device pixels: its bounds are its widget's rectangle.
   const QTransform toPixels = toWidget();
   if (toPixels.type() > QTransform::TxTranslate ||
       toPixels.mapRect(presentedBounds().toQt()) != QRectF(rect()))
     return false;
-  if (!onWholeDevicePixelRatio(*this)) return false;
-  // Qt paints an opaque widget that changed alone, without the effect of an ancestor drawing it.
-  for (const QWidget* widget = this; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget())
-    if (widget->graphicsEffect()) return false;
-  return true;
+  return onWholeDevicePixelRatio(*this) && !drawnThroughAnEffect(*this);
 }
 
 void View::refreshOpacity() {

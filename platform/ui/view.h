@@ -97,6 +97,11 @@ public:
   /// Adds `view` at the front; a view in another superview moves here (text editing inside it
   /// ends first).
   void addSubview(View* view);
+  /// Adds `view` at the front as `addSubview` does, where its window keeps its pixels: its first
+  /// frame lays what it draws over the pixels the last frame showed where it stands, and paints
+  /// nothing below it again (a card fading in over a whole window repainted the list below it).
+  /// What changed below since that frame is drawn first, so that those pixels are what is below.
+  void addSubviewOverLastFrame(View* view);
   /// Makes a `T` from `arguments`, adds it at the front and gives it; this view owns it.
   template <class T, class... Arguments>
   T& add(Arguments&&... arguments) {
@@ -271,6 +276,7 @@ private:
   friend class Animator;
   friend class Layer;
   friend class LayoutEngine;
+  friend class LastFrameStand;
   class FadeEffect;
   struct Presentation {
     std::optional<graphics::Point> center;
@@ -429,6 +435,9 @@ private:
   /// drawn above such a widget, or one with a text editor or fade inside): only such a widget
   /// may be opaque to Qt, which then paints its rectangle in no pass below.
   bool leftToQt_ = false;
+  /// Added over the window's last frame, whose pixels it is drawn on until that window's next frame
+  /// (see last_frame_stand.h).
+  bool standsOnLastFrame_ = false;
   /// A window without a native window keeps the screen its first paint found (see paintEvent).
   bool screenPinned_ = false;
   /// Raised by every change of what this view's widget paints, its subviews' included (see

@@ -327,5 +327,87 @@ TEST(ViewRepaintTest, ALayoutPassRepaintsOnlyTheViewsItMoves) {
   EXPECT_EQ(kept.stalePixels(), 0);
 }
 
+// Lets the window draw a frame, as the platform's next frame asks for one.
+void drawFrame(View& window) {
+  QApplication::processEvents();
+  QEvent request(QEvent::UpdateRequest);
+  QApplication::sendEvent(&window, &request);
+  QApplication::processEvents();
+}
+
+// A window-wide cover as a card's first frame shows it: a dimmed backdrop and a rounded sheet, both
+// fading in.
+void addCover(View& window, bool overLastFrame) {
+  auto* cover = new View(Rect(0, 0, 640, 480));
+  View& dim = cover->add<View>(Rect(0, 0, 640, 480));
+  dim.setBackgroundColor(Color::black());
+  dim.setAlpha(0.05);
+  View& sheet = cover->add<View>(Rect(120, 90, 400, 300));
+  sheet.setBackgroundColor(Color::white());
+  sheet.layer().setCornerRadius(16);
+  sheet.setAlpha(0.1);
+  if (overLastFrame)
+    window.addSubviewOverLastFrame(cover);
+  else
+    window.addSubview(cover);
+}
+
+// A cover added over the window's last frame is drawn on the pixels that frame left: no widget
+// below it paints in its first frame, and the screen shows what the same window painted afresh
+// shows, with what changed below just before the cover came. Once that frame is drawn, a change
+// below is painted in the next frame as before.
+TEST(ViewRepaintTest, ACoverAddedOverTheLastFrameIsDrawnOnItsPixelsWithoutPaintingBelow) {
+  struct Case {
+    const char* name;
+    std::function<void(Screen&)> justBefore;
+  };
+  const std::vector<Case> cases{
+      {"nothing changed below", [](Screen&) {}},
+      {"a chip moved just before",
+       [](Screen& s) {
+         s.nearChip.setCenter({s.nearChip.center().x + 30, s.nearChip.center().y - 20});
+       }},
+      {"the card recoloured just before",
+       [](Screen& s) { s.card.setBackgroundColor(Color::fromRgb255(40, 160, 90)); }},
+  };
+  const auto moveFarChip = [](Screen& s) { s.farChip.setCenter({s.farChip.center().x - 200, 100}); };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    // Both made first: a picture of a window, which a kept screen starts from, ends its stands.
+    Screen screen(1.0);
+    Screen fresh(1.0);
+    each.justBefore(screen);
+    addCover(screen.window, true);
+    {
+      const PaintEvents below({&screen.window, &screen.canvas, &screen.card, &screen.nearChip});
+      drawFrame(screen.window);
+      EXPECT_EQ(below.count, 0) << "paints below the cover";
+    }
+    each.justBefore(fresh);
+    addCover(fresh.window, false);
+    drawFrame(fresh.window);
+    EXPECT_TRUE(shownPixels(screen.window) == shownPixels(fresh.window)) << "the cover's first frame";
+
+    moveFarChip(screen);
+    moveFarChip(fresh);
+    drawFrame(screen.window);
+    drawFrame(fresh.window);
+    EXPECT_TRUE(shownPixels(screen.window) == shownPixels(fresh.window)) << "a change below after it";
+  }
+}
+
+// A picture of the window drawn before the cover's first frame (a tour's, a share's) shows what lies
+// below the cover as well, as a window painted afresh does.
+TEST(ViewRepaintTest, APictureTakenBeforeTheCoversFirstFrameShowsWhatIsBelowIt) {
+  Screen screen(1.0);
+  Screen fresh(1.0);
+  addCover(screen.window, true);
+  addCover(fresh.window, false);
+  EXPECT_TRUE(screen.window.renderedImage() == fresh.window.renderedImage());
+  drawFrame(screen.window);
+  drawFrame(fresh.window);
+  EXPECT_TRUE(shownPixels(screen.window) == shownPixels(fresh.window));
+}
+
 } // namespace
 } // namespace platform::ui

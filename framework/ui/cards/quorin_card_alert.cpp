@@ -240,7 +240,8 @@ void QuorinCardAlert::presentOn(View* host, Rect hostFrame, bool coverBackground
   const Point resting = center();
   view->setCenter({resting.x, resting.y + kEntranceDrop});
   if (host != nullptr) {
-    host->addSubview(this);
+    // Nothing of it shows yet: its first frame fades in over the screen as it was, not repainted.
+    host->addSubviewOverLastFrame(this);
     host->bringSubviewToFront(this);
   }
   // The host filled the cards after creation.

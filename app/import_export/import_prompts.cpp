@@ -9,6 +9,7 @@
 #include "app/universal/features/dnd_cache.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/support/text_helpers.h"
+#include "platform/foundation/split_views.h"
 #include "platform/foundation/text.h"
 #include "platform/services/main_queue.h"
 #include "platform/services/work_in_parts.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace velmora {
@@ -176,9 +178,12 @@ std::string finishedImportMessage(const ImportResult& result) {
   constexpr std::size_t kNamedLines = 32;
   std::string told;
   std::size_t lines = 0;
-  for (const std::string& line : platform::foundation::split(result.errorDescription.value_or(""), "\r\n"))
-    if (line.starts_with("❌ ") || (line.starts_with("✅ ") && line.find("): ") != std::string::npos))
-      if (++lines <= kNamedLines) told += "\r\n" + line;
+  // A batch's summary holds a line per record: read in place, in the turn that shows the result.
+  const std::string_view summary =
+      result.errorDescription ? std::string_view(*result.errorDescription) : std::string_view();
+  for (const std::string_view line : platform::foundation::splitViews(summary, "\r\n"))
+    if (line.starts_with("❌ ") || (line.starts_with("✅ ") && line.find("): ") != std::string_view::npos))
+      if (++lines <= kNamedLines) told.append("\r\n").append(line);
   if (lines > kNamedLines) told += "\r\n… and " + quorin::countText(lines - kNamedLines) + " more";
   // An empty batch is no failure: nothing was chosen that could be imported.
   if (!result.reason)

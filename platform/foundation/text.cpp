@@ -1,5 +1,7 @@
 #include "platform/foundation/text.h"
 
+#include "platform/foundation/split_views.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -382,16 +384,8 @@ std::string abbreviated(std::string_view text, std::size_t characters) {
 }
 
 std::vector<std::string> split(std::string_view text, std::string_view separator) {
-  if (separator.empty()) return {std::string(text)};
-  std::vector<std::string> pieces;
-  std::size_t start = 0;
-  for (std::size_t found = text.find(separator); found != std::string_view::npos;
-       found = text.find(separator, start)) {
-    pieces.emplace_back(text.substr(start, found - start));
-    start = found + separator.size();
-  }
-  pieces.emplace_back(text.substr(start));
-  return pieces;
+  const std::vector<std::string_view> pieces = splitViews(text, separator);
+  return {pieces.begin(), pieces.end()};
 }
 
 std::string replacingOccurrences(std::string_view text, std::string_view target,

@@ -1,4 +1,5 @@
 #include "platform/foundation/diacritics.h"
+#include "platform/foundation/split_views.h"
 #include "platform/foundation/text.h"
 
 #include <algorithm>
@@ -289,6 +290,8 @@ TEST(TextSplit, KeepsEmptyPieces) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text + " by " + c.separator);
     EXPECT_EQ(split(c.text, c.separator), c.pieces);
+    const std::vector<std::string_view> views = splitViews(c.text, c.separator);
+    EXPECT_EQ((std::vector<std::string>(views.begin(), views.end())), c.pieces);
   }
 }
 

@@ -67,10 +67,11 @@ Steps classifyList(List list, const FlatRecords& flat, const ExistingContentName
       if constexpr (std::is_same_v<Record, DnDImportCustomMagicItem>) {
         update = update || magicItemTwinAmong(magicItemNames, *record);
         magicItemNames.push_back(magicItemShownName(*record));
-      } else {
-        update = update || newKeys.contains(key);
+        (update ? updateKeys : newKeys).insert(std::move(key));
+      } else if (update || !newKeys.insert(key).second) {
+        // A name the batch gave before is an update: the look-up that adds a new name tells it.
+        updateKeys.insert(std::move(key));
       }
-      (update ? updateKeys : newKeys).insert(std::move(key));
     }
     co_yield smallStepEnd;
   }

@@ -21,6 +21,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory_resource>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -129,7 +130,12 @@ private:
   static void dropIdleTasks();
 
   mutable std::mutex mutex_;
-  std::map<Key, Task> tasks_;
+  // The tasks' places come from the queue's own pool, under `mutex_`. From the heap, a place made by
+  // a thread that queues would be freed on the main thread under the lock of that thread's heap,
+  // which the thread holds while it works in it: beside a busy program the turn waited for its
+  // next share of the processor.
+  std::pmr::unsynchronized_pool_resource taskPlaces_;
+  std::pmr::map<Key, Task> tasks_{&taskPlaces_};
   TaskId lastId_ = 0;
   QueueClock* clock_ = nullptr; // none: the steady clock since `epoch_`
   std::chrono::steady_clock::time_point epoch_;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <numeric>
 #include <string>
 #include <thread>
 #include <vector>
@@ -237,6 +238,31 @@ TEST_F(MainQueueTest, TasksFromOtherThreadsRunOnTheMainThreadInOrder) {
   ASSERT_TRUE(queue_.runUntilIdle());
   EXPECT_EQ(ran_, (std::vector<std::string>{"0", "1", "2"}));
   EXPECT_EQ(wrongThread, 0);
+}
+
+// The queue's places for tasks are shared by every thread that queues and by the main thread that
+// runs and lets them go: threads queueing while the main thread turns lose, repeat or reorder none.
+TEST_F(MainQueueTest, TasksQueuedByThreadsWhileTheMainThreadTurnsEachRunOnceInTheirThreadsOrder) {
+  constexpr int kThreads = 4;
+  constexpr int kTasksEach = 2000;
+  std::vector<std::vector<int>> ranOf(kThreads);
+  std::atomic<int> queueing = kThreads;
+  std::vector<std::thread> threads;
+  for (int thread = 0; thread < kThreads; ++thread)
+    threads.emplace_back([&, thread] {
+      for (int index = 0; index < kTasksEach; ++index)
+        queue_.async([&, thread, index] { ranOf[thread].push_back(index); });
+      --queueing;
+    });
+  while (queueing > 0)
+    (void)queue_.runDueTasks();
+  for (std::thread& thread : threads)
+    thread.join();
+  ASSERT_TRUE(queue_.runUntilIdle());
+  std::vector<int> inOrder(kTasksEach);
+  std::iota(inOrder.begin(), inOrder.end(), 0);
+  for (int thread = 0; thread < kThreads; ++thread)
+    EXPECT_EQ(ranOf[thread], inOrder) << "the tasks of thread " << thread;
 }
 
 TEST_F(MainQueueTest, IdleTasksWaitForTurnsThatWouldWaitAndRunOneATurn) {

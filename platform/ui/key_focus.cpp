@@ -57,6 +57,17 @@ constexpr ArrowRow kArrows[] = {{Qt::Key_Up, Arrow::up},
                                 {Qt::Key_Left, Arrow::left},
                                 {Qt::Key_Right, Arrow::right}};
 
+// Whether `view` or a scroll view it lies in still moves on its own (a page turning, a list gliding
+// on): a frame in which the view stood still is no end of its move then.
+bool movesOnItsOwn(const View& view) {
+  for (const View* at = &view; at != nullptr; at = at->superview())
+    if (const auto* scroll = dynamic_cast<const ScrollView*>(at);
+        scroll != nullptr &&
+        (scroll->isDecelerating() || scroll->targetContentOffset() != scroll->contentOffset()))
+      return true;
+  return false;
+}
+
 bool isForward(Arrow arrow) {
   return arrow == Arrow::down || arrow == Arrow::right;
 }
@@ -222,7 +233,9 @@ protected:
     // The wheel scrolls what it turns over once this filter has let it by: the ring follows then.
     if (event->type() == QEvent::Wheel && showsRing()) {
       services::MainQueue::main().async([this] {
-        if (showsRing()) showRing();
+        if (!showsRing() || !focused_) return;
+        placeRing();
+        followWhileItMoves();
       });
       return false;
     }
@@ -587,11 +600,14 @@ private:
 
   void showRing() {
     if (!focused_) return;
-    View& window = *focused_->rootView();
+    placeRing();
+    follow();
+  }
+
+  void placeRing() {
     if (!ring_) ring_ = new FocusRing;
     ringArea_ = ringArea();
-    ring_->surround(window, ringArea_, focused_->tintColor());
-    follow();
+    ring_->surround(*focused_->rootView(), ringArea_, focused_->tintColor());
   }
 
   // Where the ring goes, in window coordinates: round the focused control; a row of a list, round as
@@ -609,21 +625,41 @@ private:
   // For a while after it is placed, the ring goes where its control has moved, once a frame.
   void follow() {
     followUntil_ = Animator::shared().now() + kFollowSeconds;
+    untilStill_ = false;
     if (following_) return;
     following_ = true;
-    Animator::shared().schedule(Animator::kFrameSeconds, [this] { followStep(); });
+    scheduleFollowStep();
+  }
+
+  // After a turn of the wheel the ring goes with its control only while that moves (a paged view
+  // turning), also when a key's following had time left: over a list, which a notch moves at
+  // once, a frame a turn for a second and a half after each notch took the window's thread from a
+  // busy processor's share between the notches.
+  void followWhileItMoves() {
+    untilStill_ = true;
+    // From the next frame, also when a step is due later (a clock set back since, as a test's).
+    Animator::shared().cancelScheduled(followStepId_);
+    following_ = true;
+    scheduleFollowStep();
+  }
+
+  void scheduleFollowStep() {
+    followStepId_ = Animator::shared().schedule(Animator::kFrameSeconds, [this] { followStep(); });
   }
 
   void followStep() {
-    if (!focused_ || !showsRing() || Animator::shared().now() > followUntil_) {
+    if (!focused_ || !showsRing() || (!untilStill_ && Animator::shared().now() > followUntil_)) {
       following_ = false;
       return;
     }
     if (const graphics::Rect area = ringArea(); area != ringArea_) {
       ringArea_ = area;
       ring_->surround(*focused_->rootView(), area, focused_->tintColor());
+    } else if (untilStill_ && !movesOnItsOwn(*focused_)) {
+      following_ = false;
+      return;
     }
-    Animator::shared().schedule(Animator::kFrameSeconds, [this] { followStep(); });
+    scheduleFollowStep();
   }
 
   // The list and row whose controls the focus is in.
@@ -651,6 +687,9 @@ private:
   graphics::Rect ringArea_;
   double followUntil_ = 0;
   bool following_ = false;
+  // Following stops at the first frame the control stands still, not at `followUntil_`.
+  bool untilStill_ = false;
+  std::uint64_t followStepId_ = 0;
   std::vector<Opened> opened_;
   std::vector<PushedFrom> pushedFrom_;
   RowHome rowHome_;

@@ -20,6 +20,7 @@
 #include "platform/ui/focus_ring.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/page_control.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/search_bar.h"
 #include "platform/ui/segmented_control.h"
 #include "platform/ui/slider.h"
@@ -182,6 +183,27 @@ TEST_F(KeyFocusTest, TheRingFollowsARowTheWheelScrolls) {
   key(Qt::Key_Down);
   EXPECT_EQ(KeyFocus::focusedRow(), (IndexPath{.section = 0, .row = 3}));
   EXPECT_EQ(ringCenter(), rowCenter(3));
+}
+
+// A notch of the wheel over a paged view turns its page in steps of the screen's frames: the ring
+// on a button of the page goes along until the turn ends, and the list's ring stays where a notch
+// put it.
+TEST_F(KeyFocusTest, TheRingGoesAlongWithAPageTheWheelTurns) {
+  auto& paged = root().view()->add<ScrollView>(Rect{10, 520, 300, 60});
+  paged.setPagingEnabled(true);
+  paged.setContentSize({900, 60});
+  auto& onThePage = paged.add<Button>(Rect{20, 10, 80, 30});
+  settle();
+  tabs(8);
+  ASSERT_EQ(KeyFocus::focused(), &onThePage);
+  auto* ring = findSubview<FocusRing>(window());
+  ASSERT_NE(ring, nullptr);
+  const auto buttonCenter = [&] { return onThePage.convertRect(onThePage.bounds(), nullptr).center(); };
+  settle(2); // the Tab's own following over
+  input::wheel(paged, paged.bounds().center(), {-1, 0});
+  settle(1);
+  ASSERT_EQ(paged.contentOffset().x, 300) << "the wheel turned a page";
+  EXPECT_EQ(ring->frame().center(), buttonCenter()) << "the ring went along with the page";
 }
 
 // Each key on the control of its stop, from a fresh screen.

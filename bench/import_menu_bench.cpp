@@ -10,7 +10,8 @@
 // it), is measured against the store's writing of the same records: the batch handed to the
 // import's save chain at once, as "Import All" hands it, into a store like the road's, in the same
 // iteration (bar 3: the road's reading, preview, questions and waits take at most twice the save
-// itself).
+// itself). The user's two moments to read what came are the user's time, not the road's: the ratio
+// leaves out what of them the program spent idle (its processor time in them still counts).
 
 #include "alert/quorin_alert.h"
 #include "app/content-codec/codec.h"
@@ -41,6 +42,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -133,6 +135,13 @@ private:
 enum Stage : std::uint8_t { reading, preview, confirming, import, stageCount };
 constexpr std::array<const char*, stageCount> kStageNames{"reading", "preview", "confirming", "import"};
 
+/// The processor time of every thread of the program so far, in milliseconds.
+double processorMs() {
+  timespec used{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+  return static_cast<double>(used.tv_sec) * 1000 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
 /// The road's turns, timed one after another: each from the end of the one before.
 class RoadTurns {
 public:
@@ -165,8 +174,12 @@ public:
   /// The user's moment to see what came, the main queue turning meanwhile: what came is ready to be
   /// tapped once its animations end.
   void pause(Stage stage) {
-    const auto end = Clock::now() + kUsersMoment;
+    const double processorBefore = processorMs();
+    const auto begun = Clock::now();
+    const auto end = begun + kUsersMoment;
     until(stage, [end] { return Clock::now() >= end; });
+    const double moment = std::chrono::duration<double, std::milli>(Clock::now() - begun).count();
+    idleInMoments_ += std::max(0.0, moment - (processorMs() - processorBefore));
   }
 
   /// A user's tap on the view showing `text`, as a turn of `stage`.
@@ -189,6 +202,8 @@ public:
   double longest() const { return *std::ranges::max_element(longest_); }
   /// The time the road spent in `stage`, the user's moments included.
   double spent(Stage stage) const { return spent_[stage]; }
+  /// What of the user's moments the program spent idle, in milliseconds.
+  double idleInMoments() const { return idleInMoments_; }
 
 private:
   void take(Stage stage, Clock::time_point start) {
@@ -199,6 +214,7 @@ private:
   platform::ui::Window& window_;
   std::array<double, stageCount> longest_{};
   std::array<double, stageCount> spent_{};
+  double idleInMoments_ = 0;
 };
 
 constexpr auto kLongTask = std::chrono::milliseconds(70);
@@ -243,6 +259,7 @@ void BM_ImportMenuRoadOfALargeFile(benchmark::State& state) {
   auto dialogs = std::make_shared<PickingDialogs>(file);
   platform::services::FileDialogs::replaceStandard(dialogs);
   std::array<double, stageCount> longest{};
+  std::vector<double> wholes;
   std::vector<double> roads;
   std::vector<double> writings;
   for (auto _ : state) {
@@ -276,7 +293,8 @@ void BM_ImportMenuRoadOfALargeFile(benchmark::State& state) {
     }
     const double whole = std::chrono::duration<double, std::milli>(Clock::now() - *dialogs->pickedAt).count();
     const double entrance = std::chrono::duration<double, std::milli>(*dialogs->pickedAt - entered).count();
-    roads.push_back(whole);
+    wholes.push_back(whole);
+    roads.push_back(whole - turns.idleInMoments());
     for (std::size_t stage = 0; stage < stageCount; ++stage)
       longest[stage] = std::max(longest[stage], turns.longest(static_cast<Stage>(stage)));
     std::fprintf(stderr,
@@ -293,8 +311,8 @@ void BM_ImportMenuRoadOfALargeFile(benchmark::State& state) {
         turns.spent(import));
     root->dismiss(false);
     platform::services::MainQueue::main().runUntilIdle();
-    std::fprintf(stderr, "the store's writing of them: %.0f ms; the road %.2f times it\n", writings.back(),
-                 whole / writings.back());
+    std::fprintf(stderr, "the store's writing of them: %.0f ms; the road, less %.0f ms the user's moments idle, %.2f times it\n",
+                 writings.back(), turns.idleInMoments(), roads.back() / writings.back());
     quiet.clear();
   }
   platform::services::FileDialogs::replaceStandard(nullptr);
@@ -302,7 +320,8 @@ void BM_ImportMenuRoadOfALargeFile(benchmark::State& state) {
   state.counters["bar_longest_turn_ms"] = kBarMs;
   for (std::size_t stage = 0; stage < stageCount; ++stage)
     state.counters[std::string("longest_turn_ms_") + kStageNames[stage]] = longest[stage];
-  state.counters["whole_ms"] = bench::median(roads);
+  state.counters["whole_ms"] = bench::median(wholes);
+  state.counters["road_ms"] = bench::median(roads);
   state.counters["writing_ms"] = bench::median(writings);
   state.counters["road_ratio_to_writing"] = bench::median(roads) / bench::median(writings);
   state.counters["bar_road_ratio_to_writing"] = kBarRatioToWriting;

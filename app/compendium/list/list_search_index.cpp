@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <memory>
 #include <numeric>
 #include <span>
@@ -428,6 +429,7 @@ void ListSearchIndex::rankNames() {
     turns.step();
   }
   rankedEntries_ = entries_.size();
+  ++ranked_;
 }
 
 template <class Pool>
@@ -450,6 +452,36 @@ void ListSearchIndex::alignTo(const Pool& pool) {
       continue;
     }
     next = aligned_[position] + std::size_t{1};
+    turns.step();
+  }
+  makeLetters(pool);
+}
+
+template <class Pool>
+void ListSearchIndex::makeLetters(const Pool& pool) {
+  using Word = LetterColumns::Word;
+  constexpr std::size_t kPlaces = LetterColumns::kPlacesAWord;
+  letters_.reset(pool.size());
+  lettersRanked_ = ranked_;
+  platform::foundation::ShortTurns turns;
+  std::array<LetterColumns::Texts, kPlaces> texts{};
+  for (std::size_t first = 0; first < pool.size(); first += kPlaces) {
+    Word sure = 0;
+    for (std::size_t place = first; place < std::min(pool.size(), first + kPlaces); ++place) {
+      const UVLObject* object = std::to_address(pool[place]);
+      const std::uint32_t index = aligned_[place];
+      // An object without an entry, or without its subtitle made, is searched by its entry.
+      if (index == kNoEntry || !entries_[index].hasSubtitle) {
+        letters_.setUnsure(place, object);
+        continue;
+      }
+      const Entry& entry = entries_[index];
+      letters_.setPlace(place, object, entry.kind, entry.nameRank);
+      texts[place - first] = {{entry.nameBytes.low, entry.nameBytes.high},
+                              {entry.subtitleBytes.low, entry.subtitleBytes.high}};
+      sure |= Word{1} << (place - first);
+    }
+    letters_.setWord(first / kPlaces, sure, texts);
     turns.step();
   }
 }
@@ -517,29 +549,104 @@ ListSearchIndex::Found ListSearchIndex::find(const Wanted& wanted, const UVLObje
     const std::uint32_t entry = aligned_[positionOf(candidate)];
     if (entry < entries_.size()) __builtin_prefetch(&entries_[entry]);
   };
-  Found found;
   std::vector<bool> kindHolds;
   for (const KindKey& kind : kinds_)
     kindHolds.push_back(kind.key.find(wanted.key) != std::string::npos);
+  if (wanted.bytesSuffice && narrowed == nullptr && from == 0 && candidates == pool.size() &&
+      letters_.places() == pool.size())
+    return findLetter(wanted, pool, kindHolds);
+  Found found;
   // The candidates walk the pool in its order, so the matches, and the next narrowing search, do too.
   for (std::size_t candidate = from; candidate < candidates; ++candidate) {
     askAhead(candidate + kEntriesAhead);
     const std::uint32_t position = positionOf(candidate);
-    const UVLObjectPtr& object = pool[position];
-    if (object == nullptr) continue;
-    std::uint32_t entry = aligned_[position];
-    // A pool changed in place since it was aligned: the object's own entry, maybe of a new kind.
-    if (entry == kNoEntry || entries_[entry].object != object.get()) {
-      entry = aligned_[position] = entryOf(object);
-      for (std::size_t kind = kindHolds.size(); kind < kinds_.size(); ++kind)
-        kindHolds.push_back(kinds_[kind].key.find(wanted.key) != std::string::npos);
+    std::uint32_t entry = kNoEntry;
+    const Tier tier = tierAt(wanted, pool, position, kindHolds, entry);
+    if (tier != Tier::none) add(found, tier, {entry, entries_[entry].nameRank, position});
+  }
+  return found;
+}
+
+inline ListSearchIndex::Tier ListSearchIndex::tierAt(const Wanted& wanted, const UVLObjectList& pool,
+                                                     std::uint32_t position, std::vector<bool>& kindHolds,
+                                                     std::uint32_t& entry) {
+  const UVLObjectPtr& object = pool[position];
+  if (object == nullptr) return Tier::none;
+  entry = aligned_[position];
+  // A pool changed in place since it was aligned: the object's own entry, maybe of a new kind; its
+  // letters are read from the entry from now on.
+  if (entry == kNoEntry || entries_[entry].object != object.get()) {
+    entry = aligned_[position] = entryOf(object);
+    if (position < letters_.places()) letters_.setUnsure(position, object.get());
+    for (std::size_t kind = kindHolds.size(); kind < kinds_.size(); ++kind)
+      kindHolds.push_back(kinds_[kind].key.find(wanted.key) != std::string::npos);
+  }
+  return tierOf(wanted, kindHolds, entry);
+}
+
+void ListSearchIndex::add(Found& found, Tier tier, Match match) {
+  found.tiers[static_cast<std::size_t>(tier)].push_back(match);
+  found.ranked = found.ranked && match.nameRank != kUnranked;
+  found.positions.push_back(match.position);
+}
+
+namespace {
+
+// Calls `visit` with each place whose bit `bits` sets, first the lowest, from place `first`.
+template <class Visit>
+void forEachPlace(LetterColumns::Word bits, std::size_t first, const Visit& visit) {
+  for (; bits != 0; bits &= bits - 1)
+    visit(static_cast<std::uint32_t>(first + static_cast<std::size_t>(std::countr_zero(bits))));
+}
+
+} // namespace
+
+ListSearchIndex::Found ListSearchIndex::findLetter(const Wanted& wanted, const UVLObjectList& pool,
+                                                   std::vector<bool>& kindHolds) {
+  using Word = LetterColumns::Word;
+  const auto letter = static_cast<unsigned char>(wanted.key[0]);
+  // Ranks made since the columns were are read from the entries.
+  const bool ranksHold = lettersRanked_ == ranked_;
+  Found found;
+  const auto addTo = [&](Tier tier) {
+    return [&, tier](std::uint32_t position) {
+      const std::uint32_t entry = aligned_[position];
+      const std::uint32_t rank = ranksHold ? letters_.nameRank(position) : entries_[entry].nameRank;
+      found.tiers[static_cast<std::size_t>(tier)].push_back({entry, rank, position});
+      found.ranked = found.ranked && rank != kUnranked;
+    };
+  };
+  const auto addName = addTo(Tier::name);
+  const auto addSubtitle = addTo(Tier::subtitle);
+  const auto addKind = addTo(Tier::kind);
+  const auto addPosition = [&found](std::uint32_t position) { found.positions.push_back(position); };
+  const auto addUnsure = [&](std::uint32_t position) {
+    std::uint32_t entry = kNoEntry;
+    const Tier tier = tierAt(wanted, pool, position, kindHolds, entry);
+    if (tier != Tier::none) add(found, tier, {entry, entries_[entry].nameRank, position});
+  };
+  for (std::size_t word = 0; word * LetterColumns::kPlacesAWord < pool.size(); ++word) {
+    const std::size_t first = word * LetterColumns::kPlacesAWord;
+    const std::size_t end = std::min(pool.size(), first + LetterColumns::kPlacesAWord);
+    // A place whose object is not the one aligned is read from its entry as well.
+    Word unsure = letters_.unsure(word);
+    for (std::size_t place = first; place < end; ++place)
+      if (pool[place].get() != letters_.object(place)) unsure |= Word{1} << (place - first);
+    if (end - first < LetterColumns::kPlacesAWord) unsure &= (Word{1} << (end - first)) - 1;
+    if (unsure != 0) {
+      // Rare: the word's places read from their entries one by one, so that each tier keeps the
+      // pool's order.
+      for (std::size_t place = first; place < end; ++place)
+        addUnsure(static_cast<std::uint32_t>(place));
+      continue;
     }
-    const Tier tier = tierOf(wanted, kindHolds, entry);
-    if (tier == Tier::none) continue;
-    const std::uint32_t rank = entries_[entry].nameRank;
-    found.tiers[static_cast<std::size_t>(tier)].push_back({entry, rank, position});
-    found.ranked = found.ranked && rank != kUnranked;
-    found.positions.push_back(position);
+    const Word names = letters_.names(letter, word);
+    const Word subtitles = letters_.subtitles(letter, word) & ~names;
+    const Word kinds = letters_.kinds(kindHolds, word) & ~names & ~subtitles;
+    forEachPlace(names, first, addName);
+    forEachPlace(subtitles, first, addSubtitle);
+    forEachPlace(kinds, first, addKind);
+    forEachPlace(names | subtitles | kinds, first, addPosition);
   }
   return found;
 }
@@ -648,6 +755,7 @@ void ListSearchIndex::forgetPools() {
   // The pools are the worker's to align while it works; texts still unread stay to be read.
   awaitWorkDone();
   aligned_.clear();
+  letters_.clear();
   alignedPool_ = nullptr;
   alignedSize_ = 0;
   forgetMatches();

@@ -12,7 +12,8 @@
 //
 // The kept texts lie one after another in one buffer, each with the set of bytes it holds: a text
 // that lacks a byte of the term is passed over without reading it, and a term of one plain
-// character (every first letter) is answered by the sets alone.
+// character (every first letter) is answered by the sets alone: over the whole pool aligned, by the
+// sets turned into a column of bits per character (`LetterColumns`), made as the pool is aligned.
 //
 // Only reading the objects' names and subtitles needs the main thread: `prepare` reads them (or
 // `beginPreparing` and `prepareFurther`, a part of the pool at a time, between other turns) and
@@ -24,6 +25,7 @@
 // new one starts or the index goes: a letter typed as the work ends waits for neither.
 // `charactersBeyondAsciiIfMade` does not wait: it reads what the worker made only once it has said so.
 
+#include "app/compendium/list/letter_columns.h"
 #include "app/universal/forward.h"
 #include "app/universal/object/content_lists.h"
 #include "app/universal/object/uvl_object.h"
@@ -203,6 +205,12 @@ private:
   // Looks at the candidates [from, to) only.
   Found find(const Wanted& wanted, const UVLObjectList& pool, const std::vector<std::uint32_t>* narrowed,
              std::size_t from = 0, std::size_t to = SIZE_MAX);
+  // The same for one plain character over the whole aligned pool, read from its letter columns.
+  Found findLetter(const Wanted& wanted, const UVLObjectList& pool, std::vector<bool>& kindHolds);
+  // What `find` does at one place: the place's tier, its entry given anew when the pool changed.
+  Tier tierAt(const Wanted& wanted, const UVLObjectList& pool, std::uint32_t position,
+              std::vector<bool>& kindHolds, std::uint32_t& entry);
+  static void add(Found& found, Tier tier, Match match);
   // Orders as the search's stable sort by name: by rank where both have one (ranks follow the sort
   // names), else by sort name; then by pool position.
   bool before(const Match& left, const Match& right) const;
@@ -223,6 +231,8 @@ private:
   std::string joinedBeyondAscii() const;
   template <class Pool>
   void alignTo(const Pool& pool);
+  template <class Pool>
+  void makeLetters(const Pool& pool);
   void rankNames();
   std::uint32_t enter(ObjectTexts& object);
   std::uint16_t kindOf(std::size_t type);
@@ -245,8 +255,12 @@ private:
   std::size_t rankedEntries_ = 0; // the entries `rankNames` ranked last
   std::string keptTexts_;
   std::unordered_map<const void*, KeptTexts> kept_; // by stored entity
-  // The entry of each place of the pool searched last (`alignedPool_`, `alignedSize_`).
+  // The entry of each place of the pool searched last (`alignedPool_`, `alignedSize_`), and what
+  // its texts hold, with the ranks of `ranked_` (counts the rankings).
   std::vector<std::uint32_t> aligned_;
+  LetterColumns letters_;
+  std::uint64_t ranked_ = 0;
+  std::uint64_t lettersRanked_ = 0;
   // The main thread's alone.
   std::optional<Reading> reading_;
   std::vector<UVLObjectPtr> owners_; // keeps the objects, so their addresses are not reused

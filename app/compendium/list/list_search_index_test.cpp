@@ -257,6 +257,25 @@ TEST_F(ListSearchIndexTest, LettersTypedAroundAChangeToThePoolFindWhatTheRankedS
   }
 }
 
+// A letter over a pool searched before more names were ranked among its own, then one of those
+// put in place untold, far from the first: the objects found still come in name order.
+TEST_F(ListSearchIndexTest, ALetterAfterMoreNamesWereRankedKeepsTheNameOrder) {
+  UVLObjectList pool{deity("Storm", "x")};
+  for (int filler = 0; filler < 100; ++filler)
+    pool.push_back(deity("Zed " + std::to_string(filler), "x"));
+  pool.push_back(deity("Bale", "x"));
+  ListSearchIndex index;
+  index.prepare(pool);
+  ASSERT_EQ(index.search("s", pool), rankedSearch("s", pool));
+  const UVLObjectList between{deity("Brass", "x"), deity("Sable", "x"), deity("Aster", "x")};
+  index.prepare(between);
+  for (const std::string letter : {"s", "a", "e", "x"})
+    EXPECT_EQ(names(index.search(letter, pool)), names(rankedSearch(letter, pool))) << letter;
+  pool.back() = between[1];
+  for (const std::string letter : {"s", "a", "b"})
+    EXPECT_EQ(names(index.search(letter, pool)), names(rankedSearch(letter, pool))) << letter;
+}
+
 TEST_F(ListSearchIndexTest, APoolChangedInPlaceWithoutBeingToldIsSearchedByItsOwnObjects) {
   UVLObjectList pool{deity("Storm A", "x"), deity("Calm", "x")};
   ListSearchIndex index;

@@ -311,7 +311,9 @@ void BM_ImportMenuRoadOfALargeFile(benchmark::State& state) {
         turns.spent(import));
     root->dismiss(false);
     platform::services::MainQueue::main().runUntilIdle();
-    std::fprintf(stderr, "the store's writing of them: %.0f ms; the road, less %.0f ms the user's moments idle, %.2f times it\n",
+    std::fprintf(stderr,
+                 "the store's writing of them: %.0f ms; the road, less %.0f ms the user's moments idle, %.2f "
+                 "times it\n",
                  writings.back(), turns.idleInMoments(), roads.back() / writings.back());
     quiet.clear();
   }

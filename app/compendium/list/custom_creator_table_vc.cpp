@@ -737,11 +737,11 @@ std::function<bool()> CustomCreatorTableVC::waitingForFirstLetter() {
 void CustomCreatorTableVC::prepareSearchCells() {
   const std::size_t rows = searchRowsShown();
   if (allObjects.empty()) return tableView->prepareCells(kTileCell, rows);
-  // Laid out first with a row's texts, so that the first letter's rows only take their own
-  // contents rather than give every part its size.
+  // Laid out first as a row, its source icon too, so that the first letter's rows only take their
+  // own contents rather than give every part its size. Hidden, they draw no icon ahead.
   tableView->prepareCells<quorin::QuorinSearchCell>(
       kTileCell, rows,
-      [&object = *allObjects.front()](quorin::QuorinSearchCell& cell) { setUpTexts(cell, object); });
+      [&object = *allObjects.front()](quorin::QuorinSearchCell& cell) { setUp(cell, object); });
 }
 
 void CustomCreatorTableVC::updateFilterButtonAlpha() {

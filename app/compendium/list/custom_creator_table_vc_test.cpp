@@ -750,6 +750,30 @@ TEST_F(CompendiumListTest, TheFirstLettersRowsFindTheirShadowsMadeOnceTheListSho
   }
 }
 
+// Once the list shows, the rows a first letter fills wait laid out with a source icon: the rows of
+// the letter only take their own icons and place no part of their action buttons anew (a letter's
+// frame that places them is late).
+TEST_F(CompendiumListTest, TheFirstLettersRowsFindTheirSourceIconsPlacedOnceTheListShows) {
+  CustomCreatorTableVC& list = openListAndPause();
+  std::vector<std::pair<const quorin::QuorinSearchCell*, platform::graphics::Rect>> waiting;
+  for (platform::ui::View* view : list.tableView->subviews())
+    if (auto* cell = dynamic_cast<quorin::QuorinSearchCell*>(view); cell != nullptr && cell->isHidden())
+      waiting.emplace_back(cell, cell->actionButton->imageView()->frame());
+  ASSERT_FALSE(waiting.empty());
+  search("d");
+  ASSERT_EQ(list.displayMode(), Mode::search);
+  std::size_t iconsShown = 0;
+  for (const platform::ui::IndexPath& row : list.tableView->indexPathsForVisibleRows()) {
+    auto* shown = dynamic_cast<quorin::QuorinSearchCell*>(list.tableView->cellForRow(row));
+    ASSERT_NE(shown, nullptr);
+    const auto waited = std::ranges::find(waiting, shown, &decltype(waiting)::value_type::first);
+    if (waited == waiting.end() || shown->actionButton->isHidden()) continue;
+    ++iconsShown;
+    EXPECT_EQ(shown->actionButton->imageView()->frame(), waited->second) << shown->title->text();
+  }
+  EXPECT_GT(iconsShown, 0U);
+}
+
 // Once the list shows, the glyphs its rows and its search field can show are drawn ahead: the
 // screen the first letters bring renders no glyph (a frame that renders them is late), a
 // home-made name beyond plain ASCII among its rows.

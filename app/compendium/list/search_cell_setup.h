@@ -42,8 +42,8 @@ platform::graphics::Color badgeTextColor(const platform::graphics::Color& bubble
 /// Name, subtitle, badge in the object's colour, and the source type's icon on the action button
 /// (hidden without a source type); no count.
 void setUp(quorin::QuorinSearchCell& cell, UVLObject& object);
-/// As `setUp` but for the action button, left as it is: a cell made ahead takes a row's texts so,
-/// while the source icons wait for their first use (drawn earlier, their letters come out a few
+/// As `setUp` but for the action button, left as it is: the row drawn ahead takes a row's texts so,
+/// while the source icons wait for their first drawing (drawn earlier, their letters come out a few
 /// levels apart).
 void setUpTexts(quorin::QuorinSearchCell& cell, UVLObject& object);
 /// The folder's name and count text beside `emoji` on its colour; nothing in it reacts to touches

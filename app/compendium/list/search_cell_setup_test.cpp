@@ -121,7 +121,7 @@ TEST_F(SearchCellSetup, TheRowsDrawnAheadAskAgainOnceToldWhenTheTextsCharactersW
   EXPECT_TRUE(afterwards);
 }
 
-// A cell made ahead takes a row's texts and leaves its action button as built: hidden, no icon.
+// The row drawn ahead takes a row's texts and leaves its action button as built: hidden, no icon.
 TEST_F(SearchCellSetup, AnObjectsTextsLeaveTheActionButtonAsItWas) {
   const UVLObjectPtr object = testing::kindFixtures().front().builtIn();
   ASSERT_TRUE(object->sourceType().has_value());

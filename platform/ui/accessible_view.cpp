@@ -389,8 +389,16 @@ Window* viewTreeCarriedBy(QWidget& native) {
   return nullptr;
 }
 
+std::size_t& viewObjectsMade() {
+  static std::size_t made = 0;
+  return made;
+}
+
 QAccessibleInterface* makeAccessibleInterface(const QString&, QObject* object) {
-  if (auto* view = dynamic_cast<View*>(object)) return new AccessibleView(view);
+  if (auto* view = dynamic_cast<View*>(object)) {
+    ++viewObjectsMade();
+    return new AccessibleView(view);
+  }
   if (auto* widget = qobject_cast<QWidget*>(object); widget != nullptr && widget->isWindow())
     if (Window* root = viewTreeCarriedBy(*widget)) return new AccessibleWindow(widget, root);
   return nullptr;
@@ -567,6 +575,17 @@ void installAccessibleViews() {
     return true;
   }();
   (void)installed;
+}
+
+void makeAccessibleObjectsAhead(View& root) {
+  installAccessibleViews(); // else Qt would keep objects of its own for these views
+  (void)QAccessible::queryAccessibleInterface(&root);
+  for (QWidget* widget : root.findChildren<QWidget*>())
+    (void)QAccessible::queryAccessibleInterface(widget);
+}
+
+std::size_t accessibleObjectsMadeForViews() {
+  return viewObjectsMade();
 }
 
 } // namespace platform::ui

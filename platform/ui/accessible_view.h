@@ -6,6 +6,7 @@
 // tree. Qt asks for these objects only while a reader (or a test) reads, so a program that nobody
 // reads makes none. Actions go through the tap's own path (operation.h).
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -38,5 +39,11 @@ bool isReaderReading();
 /// Makes Qt's accessibility ask for views here; once per process (later calls do nothing). The
 /// first window calls it.
 void installAccessibleViews();
+
+/// Has Qt make now the objects it makes for `root` and every widget inside it on their first show,
+/// reader or not, so that a first show (rows prepared ahead) does not.
+void makeAccessibleObjectsAhead(View& root);
+/// How many objects Qt has had made for views so far.
+std::size_t accessibleObjectsMadeForViews();
 
 } // namespace platform::ui

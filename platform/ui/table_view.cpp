@@ -12,6 +12,7 @@
 #include <QtGlobal>
 
 #include "platform/graphics/font.h"
+#include "platform/ui/accessible_view.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/appearance.h"
 #include "platform/ui/control.h"
@@ -292,6 +293,7 @@ void TableView::prepareCells(const std::string& identifier, std::size_t count,
       cell->setFrame(row);
       cell->layoutIfNeeded();
     }
+    makeAccessibleObjectsAhead(*cell);
     cell->setHidden(true);
     pooled.push_back(cell);
   }

@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include "platform/ui/accessible_view.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/appearance.h"
 #include "platform/ui/control.h"
@@ -441,6 +442,34 @@ TEST_F(TableViewTest, PreparedCellsAreTheOnesTheFirstRowsShow) {
   EXPECT_EQ(TextCell::made, 12);
   table->prepareCells("text", 14);
   EXPECT_EQ(TextCell::made, 14);
+}
+
+// The first show of a view has Qt make its object for a screen reader, reader or not: prepared
+// cells have theirs made ahead, so that the first rows shown make none; cells made for the rows
+// make theirs as they show.
+TEST_F(TableViewTest, PreparedCellsShowWithoutMakingObjectsForAReader) {
+  struct Case {
+    const char* name;
+    std::size_t prepared;
+    bool objectsMadeAsTheRowsShow;
+  };
+  for (const Case& shown : {Case{"prepared", 12, false}, Case{"none prepared", 0, true}}) {
+    SCOPED_TRACE(shown.name);
+    auto* shownTable = new TableView(Rect(0, 0, 320, 480));
+    View shownWindow(Rect(0, 0, 320, 480));
+    shownWindow.addSubview(shownTable);
+    shownTable->registerClass<TextCell>("text");
+    shownTable->setDataSource(&rows);
+    shownWindow.show();
+    rows.sections = {};
+    shownTable->reloadData();
+    shownTable->prepareCells("text", shown.prepared);
+    const std::size_t before = accessibleObjectsMadeForViews();
+    rows.sections = {numbered(40)};
+    shownTable->reloadData();
+    EXPECT_EQ(accessibleObjectsMadeForViews() > before, shown.objectsMadeAsTheRowsShow);
+    EXPECT_EQ(shownTable->indexPathsForVisibleRows().size(), 480U / 44 + 1);
+  }
 }
 
 // Prepared cells wait in the pool laid out at the table's width and row height, so that the first

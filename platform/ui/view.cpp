@@ -1879,8 +1879,14 @@ bool View::paintsItsSubtreeAlone(bool evenIfOpaque) const {
       }))
     return false;
   return std::all_of(subviews_.begin(), subviews_.end(), [evenIfOpaque](const View* subview) {
-    return subview->hidden_ || subview->paintableInSuperview(evenIfOpaque);
+    return subview->showsNothing() || subview->paintableInSuperview(evenIfOpaque);
   });
+}
+
+// A faded-out part (a cover's Done button before it fades in) keeps its effect, which Qt draws as
+// nothing: it must not hand the whole subtree around it to Qt's render.
+bool View::showsNothing() const {
+  return hidden_ || presentedAlpha() <= 0;
 }
 
 void View::setPaintedBySuperview(bool painted) {
@@ -1905,7 +1911,7 @@ std::vector<View*> View::subviewsPaintedHere() {
   bool reachable = true; // as far as a pass would reach, were no widget opaque to Qt
   std::vector<View*> sorted;
   for (View* subview : subviewsInDrawingOrder(sorted)) {
-    if (subview->hidden_) continue;
+    if (subview->showsNothing()) continue;
     open = open && subview->paintableInSuperview();
     reachable = reachable && (open || subview->paintableInSuperview(true));
     subview->setPaintedBySuperview(open);
@@ -1978,7 +1984,7 @@ void View::paintWidgetInPlace(QPainter& painter, QPoint superviewOrigin, const Q
   }
   std::vector<View*> sorted;
   for (View* subview : subviewsInDrawingOrder(sorted))
-    if (!subview->hidden_) subview->paintWidgetInPlace(painter, origin, shown, sameLook);
+    if (!subview->showsNothing()) subview->paintWidgetInPlace(painter, origin, shown, sameLook);
 }
 
 // Rows over a table fill most of its pixels again: its background is filled around them.
@@ -2015,7 +2021,7 @@ void View::addOpaqueCover(const QPainter& painter, const View& painting, QPoint 
   }
   std::vector<View*> sorted;
   for (const View* subview : subviewsInDrawingOrder(sorted))
-    if (!subview->hidden_) subview->addOpaqueCover(painter, painting, origin, shown, cover);
+    if (!subview->showsNothing()) subview->addOpaqueCover(painter, painting, origin, shown, cover);
 }
 
 void View::paintLayer(QPainter& painter, const QRegion& coveredLater) {

@@ -354,6 +354,8 @@ private:
   bool paintableInSuperview(bool evenIfOpaque = false) const;
   /// The same but for an effect on this view itself: what a fade draws of it is its own paint pass.
   bool paintsItsSubtreeAlone(bool evenIfOpaque = false) const;
+  /// Hidden, or faded out wholly: it and all below it show nothing, whatever paints them.
+  bool showsNothing() const;
   /// Keeps Qt from painting the widget (its superview's pass paints it), or lets it again.
   void setPaintedBySuperview(bool painted);
   /// Tells whether the superview's pass leaves this widget to Qt for more than its being opaque.

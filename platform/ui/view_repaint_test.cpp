@@ -164,9 +164,14 @@ TEST(ViewRepaintTest, AFadeStartingInsideAViewPaintedInPlaceIsPaintedInOnePass) 
     const char* name;
     std::function<void(Screen&)> change;
     bool reachesFarChip;
+    std::function<void(View& card)> setUp = {};
   };
+  const auto badgeFadedOut = [](View& card) { card.subviews().front()->setAlpha(0); };
   const std::vector<Case> changes{
       {"a chip starts to fade", [](Screen& s) { s.nearChip.setAlpha(0.5); }, false},
+      {"a badge fades out wholly", [](Screen& s) { s.badge.setAlpha(0); }, false},
+      {"a badge faded out starts to show", [](Screen& s) { s.badge.setAlpha(0.5); }, false, badgeFadedOut},
+      {"a badge faded out shows wholly", [](Screen& s) { s.badge.setAlpha(1); }, false, badgeFadedOut},
       {"a dimmed cover added over the canvas",
        [](Screen& s) {
          View& cover = s.canvas.add<View>(Rect(0, 0, 640, 480));
@@ -178,7 +183,7 @@ TEST(ViewRepaintTest, AFadeStartingInsideAViewPaintedInPlaceIsPaintedInOnePass) 
   };
   for (const Case& change : changes) {
     SCOPED_TRACE(change.name);
-    Screen screen(1.0);
+    Screen screen(1.0, change.setUp);
     change.change(screen);
     const QRegion repainted = screen.repaint();
     EXPECT_FALSE(repainted.isEmpty());

@@ -496,13 +496,16 @@ private:
 // corner, a clipping gradient and a line of text) over a striped ground, drawn through a painter (as
 // snapshots are) and onto an image (as the window's backing store is): its own paint pass draws the faded
 // subtree, with the pixels of Qt's own render, which a plain widget inside keeps drawing it. Fades of the
-// pass send no paint event into it.
+// pass send no paint event into it, nor does a part inside faded out wholly (as a loading cover's
+// Done button waits), which shows nothing.
 TEST(ViewFadeTest, AFadeDrawnByTheViewsOwnPassGivesThePixelsOfQtsRender) {
+  enum class FadedOut { none, part, partOfAPart };
   struct Case {
     const char* name;
     Rect frame;
     double alpha;
     bool clips = false;
+    FadedOut fadedOut = FadedOut::none;
   };
   const std::vector<Case> cases{
       {"inside the canvas", Rect(10, 10, 100, 70), 0.5},
@@ -512,6 +515,8 @@ TEST(ViewFadeTest, AFadeDrawnByTheViewsOwnPassGivesThePixelsOfQtsRender) {
       {"off whole points", Rect(10.5, 10.25, 100, 70), 0.6},
       {"clipped to its rounded corners", Rect(10, 10, 100, 70), 0.45, true},
       {"clipped, past the canvas's edge", Rect(70, 50, 100, 70), 0.8, true},
+      {"with a part faded out", Rect(10, 10, 100, 70), 0.5, false, FadedOut::part},
+      {"with a part of a part faded out", Rect(10, 10, 100, 70), 0.3, true, FadedOut::partOfAPart},
   };
   struct Pictures {
     QImage throughPainter;
@@ -545,6 +550,13 @@ TEST(ViewFadeTest, AFadeDrawnByTheViewsOwnPassGivesThePixelsOfQtsRender) {
     auto& text = card.add<Label>(Rect(8, 44, 90, 20));
     text.setText("Fading row");
     text.setTextColor(graphics::Color::white());
+    if (each.fadedOut != FadedOut::none) {
+      View& holder = each.fadedOut == FadedOut::part ? card : rounded;
+      auto& button = holder.add<View>(Rect(4, 4, 30, 20));
+      button.setBackgroundColor(graphics::Color(0.9, 0.1, 0.1));
+      button.add<Label>(Rect(2, 2, 26, 16)).setText("Done");
+      button.setAlpha(0);
+    }
     if (byQt) new QWidget(&card);
     card.setAlpha(each.alpha);
     Pictures pictures;
@@ -562,7 +574,8 @@ TEST(ViewFadeTest, AFadeDrawnByTheViewsOwnPassGivesThePixelsOfQtsRender) {
     const Pictures byQt = paint(each, true);
     EXPECT_EQ(own.throughPainter, byQt.throughPainter);
     EXPECT_EQ(own.onImage, byQt.onImage);
-    EXPECT_NE(own.onImage, paint({each.name, each.frame, 1, each.clips}, false).onImage) << "the fade shows";
+    EXPECT_NE(own.onImage, paint({each.name, each.frame, 1, each.clips, each.fadedOut}, false).onImage)
+        << "the fade shows";
     EXPECT_EQ(own.paintEvents, 0);
     EXPECT_GT(byQt.paintEvents, 0);
   }

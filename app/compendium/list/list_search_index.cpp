@@ -404,6 +404,12 @@ void ListSearchIndex::giveRanks(Making& making) {
 }
 
 void ListSearchIndex::takeHandedPool(Making& making) {
+  // Freeing a hundred thousand objects' texts takes milliseconds: on the main queue's idle turns,
+  // so that neither a search nor a frame waits for it; the pools aligned need none of them.
+  if (!making.toMake.objects.empty())
+    platform::services::MainQueue::main().async([objects = std::move(making.toMake.objects)]() mutable {
+      platform::services::letGoWhenIdle(std::move(objects));
+    });
   const std::scoped_lock lock(handOver_);
   if (poolToAlign_ && !stopping_) {
     making.pool = std::move(*poolToAlign_);
@@ -411,11 +417,6 @@ void ListSearchIndex::takeHandedPool(Making& making) {
     making.nextEntry = 0;
     return nextStep(making, Making::Step::alignEntries);
   }
-  // Freeing a hundred thousand objects' texts takes milliseconds: on the main queue's idle turns,
-  // so that neither a search nor a frame waits for it.
-  platform::services::MainQueue::main().async([objects = std::move(making.toMake.objects)]() mutable {
-    platform::services::letGoWhenIdle(std::move(objects));
-  });
   preparedAt_ = std::chrono::steady_clock::now();
   workerDone_ = true;
   for (std::function<void()>& task : std::exchange(afterWorker_, {}))

@@ -69,6 +69,11 @@ public:
     steps_ = 0;
     giveWayIfTheTurnIsOver();
   }
+  /// A step of a loop whose steps are long, some microseconds each: the turn is looked at after each.
+  void longStep() {
+    steps_ = 0;
+    giveWayIfTheTurnIsOver();
+  }
 
 private:
   /// Loops step in a microsecond or less: the clock is read far less often.

@@ -223,7 +223,7 @@ void ListSearchIndex::prepare(const UVLObjectList& pool) {
 }
 
 void ListSearchIndex::beginPreparing(const UVLObjectList& pool, ComposedNames names) {
-  joinWorker();
+  takeOverWork();
   reading_.reset();
   const bool fromKept = keptTextsHold();
   // The rows several subtitles read are read once for all of them.
@@ -255,14 +255,19 @@ bool ListSearchIndex::prepareFurther(const std::function<bool()>& shareUsed) {
 
 namespace {
 
-// Adds each character beyond plain ASCII in `text` to `seen`, by its UTF-8 sequence; bytes that
-// start none are passed over.
-void addBeyondAscii(std::string_view text, std::set<std::string, std::less<>>& seen,
-                    platform::foundation::ShortTurns& turns) {
-  // A byte costs far less than a loop's step.
-  constexpr std::size_t kBytesAStep = 64;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    if (at % kBytesAStep == 0) turns.step();
+// A part of the worker's work, about what a short turn takes: the window's thread, taking the work
+// over, waits for no more than one part.
+constexpr std::size_t kObjectsAPart = 256;
+constexpr std::size_t kBytesAPart = 8192;
+constexpr std::size_t kPlacesAPart = 2048;
+static_assert(kPlacesAPart % LetterColumns::kPlacesAWord == 0, "a part of the letters starts a word");
+
+// Adds each character beyond plain ASCII that begins in `text` [from, to) to `seen`, by its UTF-8
+// sequence; bytes that start none are passed over. Gives where the next part begins.
+std::size_t addBeyondAscii(std::string_view text, std::size_t from, std::size_t to,
+                           std::set<std::string, std::less<>>& seen) {
+  std::size_t at = from;
+  for (; at < to; ++at) {
     const auto lead = static_cast<unsigned char>(text[at]);
     if (lead < 0xC0) continue;
     const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
@@ -270,11 +275,57 @@ void addBeyondAscii(std::string_view text, std::set<std::string, std::less<>>& s
     if (!seen.contains(character)) seen.emplace(character);
     at += character.size() - 1;
   }
+  return at;
+}
+
+// The end of the part that begins at `next` of `count` things.
+std::size_t partEnd(std::size_t next, std::size_t count, std::size_t part) {
+  return std::min(count, next + part);
 }
 
 } // namespace
 
-void ListSearchIndex::makeTexts(TextsToMake& toMake) {
+void ListSearchIndex::nextStep(Making& making, Making::Step step) {
+  making.step = step;
+  making.next = 0;
+}
+
+void ListSearchIndex::makePart(Making& making) {
+  using Step = Making::Step;
+  switch (making.step) {
+  case Step::names:
+    return makeNames(making);
+  case Step::nameCharacters:
+    return findNameCharacters(making);
+  case Step::subtitleCharacters:
+    return findSubtitleCharacters(making);
+  case Step::subtitles:
+    return makeSubtitles(making);
+  case Step::nameOrder:
+    return checkNameOrder(making);
+  case Step::ranks:
+    return giveRanks(making);
+  case Step::pool:
+    return takeHandedPool(making);
+  case Step::alignEntries:
+    return alignEntries(making);
+  case Step::alignLetters:
+    return alignLetters(making);
+  }
+}
+
+void ListSearchIndex::makeNames(Making& making) {
+  std::vector<ObjectTexts>& objects = making.toMake.objects;
+  if (making.next == 0) reserveFor(making.toMake);
+  for (const std::size_t end = partEnd(making.next, objects.size(), kObjectsAPart); making.next < end;
+       ++making.next) {
+    ObjectTexts& object = objects[making.next];
+    if (object.entry == kNoEntry) object.entry = enter(object);
+  }
+  if (making.next == objects.size()) nextStep(making, Making::Step::nameCharacters);
+}
+
+void ListSearchIndex::reserveFor(const TextsToMake& toMake) {
   // Room for the texts at once, as long as the texts handed over: a buffer grown by doubling leaves
   // its old copies behind in the heap. Only stored objects' texts are kept across loads.
   reserveMore(texts_, toMake.textBytes);
@@ -283,59 +334,142 @@ void ListSearchIndex::makeTexts(TextsToMake& toMake) {
   entryTexts_.reserve(entries_.capacity());
   reserveMore(entryIndex_, toMake.objects.size());
   reserveMore(kept_, toMake.keptObjects);
-  // Every name first, then the subtitles: kept texts are all copied before any is kept anew.
-  platform::foundation::ShortTurns turns;
-  for (ObjectTexts& object : toMake.objects) {
-    if (stopping_) return;
-    if (object.entry == kNoEntry) object.entry = enter(object);
-    turns.step();
+}
+
+void ListSearchIndex::findNameCharacters(Making& making) {
+  const std::vector<ObjectTexts>& objects = making.toMake.objects;
+  for (const std::size_t end = partEnd(making.next, objects.size(), kObjectsAPart); making.next < end;
+       ++making.next) {
+    const std::string& name = objects[making.next].name;
+    (void)addBeyondAscii(name, 0, name.size(), beyondAscii_);
   }
-  for (const ObjectTexts& object : toMake.objects) {
-    addBeyondAscii(object.name, beyondAscii_, turns);
-    turns.step();
-  }
-  const std::string_view subtitles(toMake.subtitles);
-  addBeyondAscii(subtitles, beyondAscii_, turns);
-  for (const ObjectTexts& object : toMake.objects) {
-    if (stopping_) return;
+  if (making.next == objects.size()) nextStep(making, Making::Step::subtitleCharacters);
+}
+
+void ListSearchIndex::findSubtitleCharacters(Making& making) {
+  const std::string_view subtitles(making.toMake.subtitles);
+  making.next = addBeyondAscii(subtitles, making.next, partEnd(making.next, subtitles.size(), kBytesAPart),
+                               beyondAscii_);
+  if (making.next >= subtitles.size()) nextStep(making, Making::Step::subtitles);
+}
+
+void ListSearchIndex::makeSubtitles(Making& making) {
+  // After every name: kept texts are all copied before any is kept anew.
+  const std::vector<ObjectTexts>& objects = making.toMake.objects;
+  const std::string_view subtitles(making.toMake.subtitles);
+  for (const std::size_t end = partEnd(making.next, objects.size(), kObjectsAPart); making.next < end;
+       ++making.next) {
+    const ObjectTexts& object = objects[making.next];
     if (entries_[object.entry].hasSubtitle) continue; // kept texts, or an object met twice
     makeSubtitle(object.entry, subtitles.substr(object.subtitle.at, object.subtitle.size));
     keepTexts(object);
-    turns.step();
   }
-  if (entries_.size() != rankedEntries_) rankNames();
+  if (making.next < objects.size()) return;
+  nextStep(making, entries_.size() != rankedEntries_ ? Making::Step::nameOrder : Making::Step::pool);
 }
 
-void ListSearchIndex::startWorker(TextsToMake toMake) {
-  joinWorker();
-  workerDone_ = false;
-  worker_ = std::thread([this, toMake = std::move(toMake)]() mutable {
-    // A first letter waits for it, and the slide's frames must not.
-    platform::foundation::giveProcessorBackOften();
-    makeTexts(toMake);
-    // Freeing a hundred thousand objects' texts takes milliseconds: on the main queue's idle turns,
-    // so that neither a search waiting for the work nor a frame waits for it.
-    platform::services::MainQueue::main().async([objects = std::move(toMake.objects)]() mutable {
+void ListSearchIndex::checkNameOrder(Making& making) {
+  std::vector<std::uint32_t>& byName = making.byName;
+  if (making.next == 0) {
+    byName.resize(entries_.size());
+    std::iota(byName.begin(), byName.end(), std::uint32_t{0});
+    making.inNameOrder = true;
+    making.next = 1;
+  }
+  // The objects mostly come in name order already: then there is nothing to sort.
+  for (const std::size_t end = partEnd(making.next, byName.size(), kPlacesAPart);
+       making.next < end && making.inNameOrder; ++making.next)
+    making.inNameOrder = !(sortName(byName[making.next]) < sortName(byName[making.next - 1]));
+  if (making.inNameOrder && making.next < byName.size()) return;
+  if (!making.inNameOrder)
+    std::ranges::sort(
+        byName, [this](std::uint32_t left, std::uint32_t right) { return sortName(left) < sortName(right); });
+  nextStep(making, Making::Step::ranks);
+  making.rank = 0;
+}
+
+void ListSearchIndex::giveRanks(Making& making) {
+  const std::vector<std::uint32_t>& byName = making.byName;
+  for (const std::size_t end = partEnd(making.next, byName.size(), kPlacesAPart); making.next < end;
+       ++making.next) {
+    const std::size_t index = making.next;
+    if (index > 0 && sortName(byName[index]) != sortName(byName[index - 1])) ++making.rank;
+    entries_[byName[index]].nameRank = making.rank;
+  }
+  if (making.next < byName.size()) return;
+  making.byName = {};
+  rankedEntries_ = entries_.size();
+  ++ranked_;
+  nextStep(making, Making::Step::pool);
+}
+
+void ListSearchIndex::takeHandedPool(Making& making) {
+  // Freeing a hundred thousand objects' texts takes milliseconds: on the main queue's idle turns,
+  // so that neither a search nor a frame waits for it; the pools aligned need none of them.
+  if (!making.toMake.objects.empty())
+    platform::services::MainQueue::main().async([objects = std::move(making.toMake.objects)]() mutable {
       platform::services::letGoWhenIdle(std::move(objects));
     });
-    alignHandedPools();
-  });
-}
-
-void ListSearchIndex::alignHandedPools() {
-  std::unique_lock lock(handOver_);
-  while (poolToAlign_ && !stopping_) {
-    const std::vector<const UVLObject*> pool = std::move(*poolToAlign_);
+  const std::scoped_lock lock(handOver_);
+  if (poolToAlign_ && !stopping_) {
+    making.pool = std::move(*poolToAlign_);
     poolToAlign_.reset();
-    lock.unlock();
-    alignTo(pool);
-    lock.lock();
+    making.nextEntry = 0;
+    return nextStep(making, Making::Step::alignEntries);
   }
   preparedAt_ = std::chrono::steady_clock::now();
   workerDone_ = true;
   for (std::function<void()>& task : std::exchange(afterWorker_, {}))
     platform::services::MainQueue::main().async(std::move(task));
-  workDone_.notify_all();
+  work_.reset(); // `making` with it
+}
+
+void ListSearchIndex::alignEntries(Making& making) {
+  if (making.next == 0) aligned_.resize(making.pool.size());
+  const std::size_t end = partEnd(making.next, making.pool.size(), kPlacesAPart);
+  making.nextEntry = alignPart(making.pool, making.next, end, making.nextEntry);
+  making.next = end;
+  if (end == making.pool.size()) nextStep(making, Making::Step::alignLetters);
+}
+
+void ListSearchIndex::alignLetters(Making& making) {
+  if (making.next == 0) {
+    letters_.reset(making.pool.size());
+    lettersRanked_ = ranked_;
+  }
+  const std::size_t end = partEnd(making.next, making.pool.size(), kPlacesAPart);
+  makeLetters(making.pool, making.next, end);
+  making.next = end;
+  if (end == making.pool.size()) nextStep(making, Making::Step::pool);
+}
+
+void ListSearchIndex::startWorker(TextsToMake toMake) {
+  takeOverWork();
+  const std::uint64_t generation = ++workGeneration_;
+  {
+    const std::scoped_lock lock(making_);
+    work_.emplace(Making{.toMake = std::move(toMake), .generation = generation});
+  }
+  {
+    const std::scoped_lock lock(handOver_);
+    workerDone_ = false;
+  }
+  // The thread before, its work taken over, is ending: the new one, not the window, waits for it.
+  worker_ = std::thread([this, generation, previous = std::move(worker_)]() mutable {
+    if (previous.joinable()) previous.join();
+    // A first letter takes over what is left, and the slide's frames must not wait for it.
+    platform::foundation::giveProcessorBackOften();
+    platform::foundation::ShortTurns turns;
+    while (!stopping_) {
+      if (beforeWorkerPart_) beforeWorkerPart_();
+      {
+        const std::scoped_lock lock(making_);
+        if (!work_ || work_->generation != generation) return;
+        makePart(*work_);
+      }
+      turns.longStep();
+    }
+  });
 }
 
 void ListSearchIndex::afterWorker(std::function<void()> task) {
@@ -344,6 +478,10 @@ void ListSearchIndex::afterWorker(std::function<void()> task) {
     if (worker_.joinable() && !workerDone_) return afterWorker_.push_back(std::move(task));
   }
   platform::services::MainQueue::main().async(std::move(task));
+}
+
+void ListSearchIndex::setBeforeWorkerPart(std::function<void()> hook) {
+  beforeWorkerPart_ = std::move(hook);
 }
 
 bool ListSearchIndex::handToWorker(const UVLObjectList& pool) {
@@ -356,39 +494,34 @@ bool ListSearchIndex::handToWorker(const UVLObjectList& pool) {
   return true;
 }
 
-void ListSearchIndex::awaitWorker() {
+void ListSearchIndex::makeEveryText() {
   if (reading_) (void)prepareFurther([] { return false; });
-  awaitWorkDone();
+  takeOverWork();
 }
 
-void ListSearchIndex::awaitWorkDone() {
-  if (!worker_.joinable()) return;
-  const platform::foundation::WaitingForShortTurns waiting;
-  std::unique_lock lock(handOver_);
-  workDone_.wait(lock, [this] { return workerDone_; });
-}
-
-void ListSearchIndex::joinWorker() {
-  if (!worker_.joinable()) return;
-  const platform::foundation::WaitingForShortTurns waiting;
-  worker_.join();
+void ListSearchIndex::takeOverWork() {
+  // Held by the worker only while it makes a part: between parts, whether it runs or waits for its
+  // turn, the rest is made here and the worker, finding nothing left, ends.
+  const std::scoped_lock lock(making_);
+  while (work_)
+    makePart(*work_);
 }
 
 std::chrono::steady_clock::time_point ListSearchIndex::awaitPrepared() {
-  awaitWorker();
+  makeEveryText();
   return preparedAt_;
 }
 
 std::string ListSearchIndex::charactersBeyondAscii() {
-  awaitWorker();
+  makeEveryText();
   return joinedBeyondAscii();
 }
 
 std::optional<std::string> ListSearchIndex::charactersBeyondAsciiIfMade() {
   if (reading_) return std::nullopt;
   {
-    // Once the worker has said it is done, it no longer touches the characters, though it may not
-    // have ended yet.
+    // Once the work is said done, nothing touches the characters, though the worker may not have
+    // ended yet.
     const std::scoped_lock lock(handOver_);
     if (worker_.joinable() && !workerDone_) return std::nullopt;
   }
@@ -406,41 +539,19 @@ std::string ListSearchIndex::joinedBeyondAscii() const {
 // they would hold the turn that lets the list go for many milliseconds.
 ListSearchIndex::~ListSearchIndex() {
   stopping_ = true;
-  joinWorker();
+  if (worker_.joinable()) worker_.join();
+  if (work_) platform::services::letGoWhenIdle(std::move(work_->toMake.objects));
   platform::services::letGoWhenIdle(std::move(owners_));
   platform::services::letGoWhenIdle(std::move(entryIndex_));
   platform::services::letGoWhenIdle(std::move(kept_));
 }
 
-void ListSearchIndex::rankNames() {
-  std::vector<std::uint32_t> byName(entries_.size());
-  std::iota(byName.begin(), byName.end(), std::uint32_t{0});
-  platform::foundation::ShortTurns turns;
-  const auto less = [this, &turns](std::uint32_t left, std::uint32_t right) {
-    turns.step();
-    return sortName(left) < sortName(right);
-  };
-  // The objects mostly come in name order already: then there is nothing to sort.
-  if (!std::ranges::is_sorted(byName, less)) std::ranges::sort(byName, less);
-  std::uint32_t rank = 0;
-  for (std::size_t index = 0; index < byName.size(); ++index) {
-    if (index > 0 && sortName(byName[index]) != sortName(byName[index - 1])) ++rank;
-    entries_[byName[index]].nameRank = rank;
-    turns.step();
-  }
-  rankedEntries_ = entries_.size();
-  ++ranked_;
-}
-
 template <class Pool>
-void ListSearchIndex::alignTo(const Pool& pool) {
-  aligned_.resize(pool.size());
+std::size_t ListSearchIndex::alignPart(const Pool& pool, std::size_t from, std::size_t to, std::size_t next) {
   // A pool mostly holds the objects in the order their texts were made (the loaded list, or a
   // part of it), so the next entry is tried before the look-up. An object without texts is given
   // its entry by the search that meets it.
-  std::size_t next = 0;
-  platform::foundation::ShortTurns turns;
-  for (std::size_t position = 0; position < pool.size(); ++position) {
+  for (std::size_t position = from; position < to; ++position) {
     const UVLObject* object = std::to_address(pool[position]);
     aligned_[position] = kNoEntry;
     if (object == nullptr) continue;
@@ -452,22 +563,27 @@ void ListSearchIndex::alignTo(const Pool& pool) {
       continue;
     }
     next = aligned_[position] + std::size_t{1};
-    turns.step();
   }
-  makeLetters(pool);
+  return next;
 }
 
 template <class Pool>
-void ListSearchIndex::makeLetters(const Pool& pool) {
-  using Word = LetterColumns::Word;
-  constexpr std::size_t kPlaces = LetterColumns::kPlacesAWord;
+void ListSearchIndex::alignTo(const Pool& pool) {
+  aligned_.resize(pool.size());
+  (void)alignPart(pool, 0, pool.size(), 0);
   letters_.reset(pool.size());
   lettersRanked_ = ranked_;
-  platform::foundation::ShortTurns turns;
+  makeLetters(pool, 0, pool.size());
+}
+
+template <class Pool>
+void ListSearchIndex::makeLetters(const Pool& pool, std::size_t from, std::size_t to) {
+  using Word = LetterColumns::Word;
+  constexpr std::size_t kPlaces = LetterColumns::kPlacesAWord;
   std::array<LetterColumns::Texts, kPlaces> texts{};
-  for (std::size_t first = 0; first < pool.size(); first += kPlaces) {
+  for (std::size_t first = from; first < to; first += kPlaces) {
     Word sure = 0;
-    for (std::size_t place = first; place < std::min(pool.size(), first + kPlaces); ++place) {
+    for (std::size_t place = first; place < std::min(to, first + kPlaces); ++place) {
       const UVLObject* object = std::to_address(pool[place]);
       const std::uint32_t index = aligned_[place];
       // An object without an entry, or without its subtitle made, is searched by its entry.
@@ -482,7 +598,6 @@ void ListSearchIndex::makeLetters(const Pool& pool) {
       sure |= Word{1} << (place - first);
     }
     letters_.setWord(first / kPlaces, sure, texts);
-    turns.step();
   }
 }
 
@@ -490,7 +605,7 @@ void ListSearchIndex::align(const UVLObjectList& pool) {
   alignedPool_ = pool.data();
   alignedSize_ = pool.size();
   if (handToWorker(pool)) return;
-  awaitWorker();
+  makeEveryText();
   alignTo(pool);
 }
 
@@ -652,7 +767,7 @@ ListSearchIndex::Found ListSearchIndex::findLetter(const Wanted& wanted, const U
 }
 
 UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList& pool) {
-  awaitWorker();
+  makeEveryText();
   Wanted wanted = wantedOf(term);
   // The pool is known by where its elements are; the list resets the index whenever it loads anew.
   const bool narrows = pool.data() == lastPool_ && pool.size() == lastPoolSize_ && !lastWanted_.empty() &&
@@ -692,7 +807,7 @@ bool ListSearchIndex::before(const Match& left, const Match& right) const {
 
 std::optional<UVLObjectList> ListSearchIndex::searchFurther(FirstFound& first, const UVLObjectList& pool,
                                                             std::size_t candidates) {
-  awaitWorker();
+  makeEveryText();
   if (first.pool_ != pool.data() || first.poolSize_ != pool.size()) {
     first.pool_ = pool.data();
     first.poolSize_ = pool.size();
@@ -720,7 +835,7 @@ std::optional<UVLObjectList> ListSearchIndex::searchFurther(FirstFound& first, c
 }
 
 std::vector<std::string> ListSearchIndex::nameInitials() {
-  awaitWorker();
+  makeEveryText();
   std::unordered_map<std::string_view, std::size_t> names;
   for (const EntryTexts& entry : entryTexts_) {
     const std::string_view name = std::string_view(texts_).substr(entry.name.at, entry.name.size);
@@ -741,7 +856,7 @@ std::vector<std::string> ListSearchIndex::nameInitials() {
 
 void ListSearchIndex::reset() {
   reading_.reset();
-  awaitWorkDone();
+  takeOverWork();
   texts_.clear();
   entries_.clear();
   entryTexts_.clear();
@@ -753,7 +868,7 @@ void ListSearchIndex::reset() {
 
 void ListSearchIndex::forgetPools() {
   // The pools are the worker's to align while it works; texts still unread stay to be read.
-  awaitWorkDone();
+  takeOverWork();
   aligned_.clear();
   letters_.clear();
   alignedPool_ = nullptr;

@@ -17,13 +17,14 @@
 //
 // Only reading the objects' names and subtitles needs the main thread: `prepare` reads them (or
 // `beginPreparing` and `prepareFurther`, a part of the pool at a time, between other turns) and
-// hands them to a worker thread of this index, which cleans them and keeps them. The worker reads no
-// object, only the plain texts and addresses it was handed; every call but `forgetMatches` waits for
-// its work first, reading at once what is still unread (an `align` meanwhile is handed to it), so that
-// the worker alone touches what it builds while it works, and a search always sees every object.
-// What it was handed is let go on the main queue's idle turns, and its thread is joined only where a
-// new one starts or the index goes: a letter typed as the work ends waits for neither.
-// `charactersBeyondAsciiIfMade` does not wait: it reads what the worker made only once it has said so.
+// hands them to a worker thread of this index, which cleans them and keeps them a small part at a
+// time. The worker reads no object, only the plain texts and addresses it was handed. Every call but
+// `forgetMatches` first reads at once what is still unread, then makes itself what the worker has
+// not made yet (an `align` meanwhile is handed to it): the main thread never waits for the worker's
+// turn, only for the part it is making, if it is making one, and a search always sees every object.
+// What it was handed is let go on the main queue's idle turns, and a worker ends on its own: the
+// next one, or the index going, waits for it.
+// `charactersBeyondAsciiIfMade` makes nothing: it reads what was made only once all of it is.
 
 #include "app/compendium/list/letter_columns.h"
 #include "app/universal/forward.h"
@@ -33,7 +34,6 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -68,7 +68,7 @@ public:
   std::optional<UVLObjectList> searchFurther(FirstFound& first, const UVLObjectList& pool,
                                              std::size_t candidates);
   /// The characters the prepared objects' names begin with as searched (lower case), most names
-  /// first; waits for the worker.
+  /// first.
   std::vector<std::string> nameInitials();
   /// Makes and keeps the texts of every object of the pool that has none yet: reads them here and
   /// leaves the rest to the worker.
@@ -91,17 +91,20 @@ public:
   /// Forgets the matches and the pools searched, keeping every object's texts; called when a load
   /// brings the very objects of an earlier one.
   void forgetPools();
-  /// Waits for the worker, and says when it last ended: its texts made, the pools handed to it
-  /// aligned.
+  /// Makes what the worker has not made yet, and says when the work last ended: its texts made,
+  /// the pools handed to it aligned.
   std::chrono::steady_clock::time_point awaitPrepared();
   /// Runs `task` on a later turn of the main queue once the worker has ended, so that what would
   /// wait for it need not; on the next turn when none runs.
   void afterWorker(std::function<void()> task);
   /// Every character beyond plain ASCII that the names and subtitles of the objects prepared so
-  /// far hold (those of earlier loads too), each once, in UTF-8; waits for the worker.
+  /// far hold (those of earlier loads too), each once, in UTF-8; makes what the worker has not.
   std::string charactersBeyondAscii();
   /// The same without waiting: none while texts are still to be read or the worker makes them.
   std::optional<std::string> charactersBeyondAsciiIfMade();
+  /// For tests: run on the worker before each part of its work, while it holds nothing, so that a
+  /// test can hold it there. Set before the first `prepare`.
+  void setBeforeWorkerPart(std::function<void()> hook);
 
 private:
   // The byte values a text holds, on 128 bits: exact for plain ASCII; every byte beyond it sets
@@ -180,6 +183,29 @@ private:
     SubtitlesInParts subtitles;
     TextsToMake toMake;
   };
+  // The worker's work, where its last part left it: made further by whoever holds `making_`.
+  struct Making {
+    enum class Step : std::uint8_t {
+      names,
+      nameCharacters,
+      subtitleCharacters,
+      subtitles,
+      nameOrder,
+      ranks,
+      pool, // a pool handed over, if any, else the end
+      alignEntries,
+      alignLetters
+    };
+    TextsToMake toMake;
+    std::uint64_t generation = 0; // of the worker it was handed to
+    Step step = Step::names;
+    std::size_t next = 0;              // the first object, byte or place of the step still to do
+    std::vector<std::uint32_t> byName; // the entries in name order, for their ranks
+    bool inNameOrder = true;
+    std::uint32_t rank = 0;
+    std::vector<const UVLObject*> pool; // being aligned
+    std::size_t nextEntry = 0;          // the entry tried first at `next` of `pool`
+  };
   // The term as the entries are tested against it.
   struct Wanted {
     std::string key;
@@ -220,20 +246,31 @@ private:
   bool keptTextsHold();
   void startWorker(TextsToMake toMake);
   bool handToWorker(const UVLObjectList& pool);
-  // Reads what is left unread, then waits for the worker's work.
-  void awaitWorker();
-  void awaitWorkDone();
-  // Waits for the worker to end, what it was handed let go too.
-  void joinWorker();
-  // On the worker while it runs, else on the main thread.
-  void makeTexts(TextsToMake& toMake);
-  void alignHandedPools();
+  // Reads what is left unread, then makes what the worker has not made.
+  void makeEveryText();
+  void takeOverWork();
+  // Under `making_`, on the worker or the main thread: one part of `making`'s step.
+  void makePart(Making& making);
+  static void nextStep(Making& making, Making::Step step);
+  void makeNames(Making& making);
+  void reserveFor(const TextsToMake& toMake);
+  void findNameCharacters(Making& making);
+  void findSubtitleCharacters(Making& making);
+  void makeSubtitles(Making& making);
+  void checkNameOrder(Making& making);
+  void giveRanks(Making& making);
+  void takeHandedPool(Making& making);
+  void alignEntries(Making& making);
+  void alignLetters(Making& making);
   std::string joinedBeyondAscii() const;
   template <class Pool>
   void alignTo(const Pool& pool);
+  // Aligns the places [from, to) of the pool, trying entry `next` first; gives the next to try.
   template <class Pool>
-  void makeLetters(const Pool& pool);
-  void rankNames();
+  std::size_t alignPart(const Pool& pool, std::size_t from, std::size_t to, std::size_t next);
+  // Sets the letter columns' places [from, to), `from` at the start of a word of them.
+  template <class Pool>
+  void makeLetters(const Pool& pool, std::size_t from, std::size_t to);
   std::uint32_t enter(ObjectTexts& object);
   std::uint16_t kindOf(std::size_t type);
   void keepTexts(const ObjectTexts& object);
@@ -246,13 +283,13 @@ private:
   Tier tierOf(const Wanted& wanted, const std::vector<bool>& kindHolds, std::uint32_t entry);
   void order(std::vector<Match>& matches, bool ranked) const;
 
-  // Made by the worker while it runs.
+  // Made under `making_` while there is work.
   std::string texts_;                  // every kept name and subtitle, cleaned, and sort name
   std::vector<Entry> entries_;         // in the order their objects were first met
   std::vector<EntryTexts> entryTexts_; // one per entry
   std::unordered_map<const UVLObject*, std::uint32_t> entryIndex_;
   std::vector<KindKey> kinds_;    // the same for every object of one kind
-  std::size_t rankedEntries_ = 0; // the entries `rankNames` ranked last
+  std::size_t rankedEntries_ = 0; // the entries ranked last
   std::string keptTexts_;
   std::unordered_map<const void*, KeptTexts> kept_; // by stored entity
   // The entry of each place of the pool searched last (`alignedPool_`, `alignedSize_`), and what
@@ -277,9 +314,12 @@ private:
   std::optional<std::vector<const UVLObject*>> poolToAlign_;
   bool workerDone_ = false;
   std::vector<std::function<void()>> afterWorker_;
-  std::condition_variable workDone_;                 // told when `workerDone_` is set
-  std::chrono::steady_clock::time_point preparedAt_; // the worker's, read once its work is done
-  std::set<std::string, std::less<>> beyondAscii_;   // the worker's: one character each
+  std::chrono::steady_clock::time_point preparedAt_; // read once the work is done
+  std::set<std::string, std::less<>> beyondAscii_;   // one character each
+  std::mutex making_;                                // held while a part is made
+  std::optional<Making> work_;                       // under `making_`
+  std::uint64_t workGeneration_ = 0;
+  std::function<void()> beforeWorkerPart_;
   std::atomic<bool> stopping_{false};
   std::thread worker_; // last: it starts once the rest is made
 };

@@ -14,8 +14,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -581,6 +583,95 @@ TEST_F(ListSearchIndexTest, TheCharactersBeyondAsciiComeWithoutAWaitOnlyOnceEver
   }
 }
 
+// Holds the worker before one part of its work, until opened.
+class Gate {
+public:
+  // Held this long, the worker gives up holding: a call that waited for it would end only then.
+  static constexpr std::chrono::seconds kHeldAtMost{20};
+
+  explicit Gate(std::size_t heldBeforePart) : heldBeforePart_(heldBeforePart) {}
+  // On the worker, before each part.
+  void pass() {
+    std::unique_lock lock(mutex_);
+    if (++parts_ != heldBeforePart_) return;
+    held_ = true;
+    changed_.notify_all();
+    gaveUp_ = !changed_.wait_for(lock, kHeldAtMost, [this] { return opened_; });
+  }
+  bool awaitHeld() {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, kHeldAtMost, [this] { return held_; });
+  }
+  void open() {
+    const std::scoped_lock lock(mutex_);
+    opened_ = true;
+    changed_.notify_all();
+  }
+  bool gaveUp() {
+    const std::scoped_lock lock(mutex_);
+    return gaveUp_;
+  }
+  std::size_t parts() {
+    const std::scoped_lock lock(mutex_);
+    return parts_;
+  }
+
+private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  const std::size_t heldBeforePart_;
+  std::size_t parts_ = 0;
+  bool held_ = false;
+  bool opened_ = false;
+  bool gaveUp_ = false;
+};
+
+// The worker held between two parts of its work, at several places along it: the main thread's
+// calls make what is left themselves rather than wait for the worker's turn, finding what the
+// ranked search finds, and the worker, let go at last, finds nothing left to make.
+TEST_F(ListSearchIndexTest, CallsWhileTheWorkerIsHeldMakeTheRestWithoutWaitingForIt) {
+  const auto [pool, part, backwards] = manyDeityPools();
+  const std::vector<Step> calls{
+      {"searched", [](ListSearchIndex&) {}},
+      {"the pool aligned, then searched", [&pool](ListSearchIndex& index) { index.align(pool); }},
+      {"its characters asked for",
+       [](ListSearchIndex& index) {
+         EXPECT_EQ(index.charactersBeyondAsciiIfMade(), std::nullopt);
+         EXPECT_EQ(index.charactersBeyondAscii(), "\u00c9");
+       }},
+      {"reset and prepared again",
+       [&pool](ListSearchIndex& index) {
+         index.reset();
+         index.prepare(pool);
+       }},
+  };
+  const std::vector<std::string> terms{"s", "sto", "é", "14", "sea k", "dei", "x"};
+  // Parts of the names, of their characters, of the subtitles' characters and of the subtitles, the
+  // name order, the ranks, and the end.
+  for (const std::size_t heldBeforePart : {1, 4, 9, 14, 18, 22, 23, 24}) {
+    for (const Step& call : calls) {
+      SCOPED_TRACE(call.what + ", held before part " + std::to_string(heldBeforePart));
+      Gate gate(heldBeforePart);
+      ListSearchIndex index;
+      index.setBeforeWorkerPart([&gate] { gate.pass(); });
+      index.prepare(pool);
+      ASSERT_TRUE(gate.awaitHeld());
+      call.apply(index);
+      for (const UVLObjectList* searched : {&pool, &part, &backwards})
+        for (const std::string& term : terms) {
+          SCOPED_TRACE(std::to_string(searched->size()) + " objects, term '" + term + "'");
+          EXPECT_EQ(index.search(term, *searched), rankedSearch(term, *searched));
+        }
+      EXPECT_EQ(index.charactersBeyondAsciiIfMade(), "\u00c9") << "the work is said done";
+      const std::size_t partsWhileHeld = gate.parts();
+      gate.open();
+      (void)index.awaitPrepared();
+      EXPECT_FALSE(gate.gaveUp()) << "a call waited for the held worker";
+      EXPECT_EQ(partsWhileHeld, heldBeforePart);
+    }
+  }
+}
+
 // Work that needs the texts made runs on a later turn once the worker has ended, not within the
 // call, whether the worker is still making them, has ended, or never ran.
 TEST_F(ListSearchIndexTest, WorkAfterTheWorkerRunsOnceItHasEndedOnALaterTurn) {
@@ -610,7 +701,7 @@ TEST_F(ListSearchIndexTest, WorkAfterTheWorkerRunsOnceItHasEndedOnALaterTurn) {
   }
 }
 
-// A reset while the texts are made waits for them: the next load of the same stored deities takes
+// A reset while the texts are made makes them first: the next load of the same stored deities takes
 // the kept ones (here the first load's subtitles, the objects of the second bearing others).
 TEST_F(ListSearchIndexTest, AResetWhileTheTextsAreMadeStillKeepsThemForTheNextLoad) {
   const UVLObjectList firstLoad = manyDeities();

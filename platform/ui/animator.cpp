@@ -7,8 +7,6 @@
 #include <numbers>
 #include <optional>
 
-#include <time.h>
-
 #include "platform/services/main_queue.h"
 #include "platform/ui/frames_cut_into.h"
 #include "platform/ui/test_clock_room.h"
@@ -114,15 +112,6 @@ AnimatedValue interpolate(const AnimatedValue& from, const AnimatedValue& to, do
   return mixTransforms(std::get<QTransform>(from), std::get<QTransform>(to), p);
 }
 
-// The processor time of all the program's threads: the pacing reads from it what another program
-// took from a frame.
-std::optional<FramePacing::Clock::duration> programProcessorTime() {
-  timespec time{};
-  if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time) != 0) return std::nullopt;
-  return std::chrono::duration_cast<FramePacing::Clock::duration>(std::chrono::seconds{time.tv_sec} +
-                                                                  std::chrono::nanoseconds{time.tv_nsec});
-}
-
 // What work finds before the next frame while a test clock steps the animations.
 double testClockRoom = std::numeric_limits<double>::infinity();
 bool testClockCutInto = false;
@@ -201,8 +190,9 @@ void Animator::awaitFrame(FramePacing::Clock::time_point due) {
 }
 
 void Animator::drawFrame() {
-  if (const std::optional<FramePacing::Clock::duration> ran = programProcessorTime())
-    pacing_.woke(FramePacing::Clock::now(), *ran);
+  const FramePacing::Clock::time_point woken = FramePacing::Clock::now();
+  pacing_.woke(woken, programTime_.withoutCost(woken));
+  ++framesWoken_;
   inFrame_ = true;
   tick();
   inFrame_ = false;
@@ -265,8 +255,19 @@ bool Animator::hasUndrawnFrame() const {
 // How late the frame's picture is done, and what of its time the program did not run, tells the
 // pacing what room the frames need.
 void Animator::frameDrawn() {
-  if (undrawnSince_ && !clock_) pacing_.drawn(FramePacing::Clock::now(), programProcessorTime());
+  if (undrawnSince_ && !clock_) tellDrawn(FramePacing::Clock::now());
   undrawnSince_.reset();
+}
+
+// Where the window's thread was held off the processor while it drew, the program's time is asked for
+// once the frame's turn is done: asked for now, the answer would hand the processor away before the
+// frame ends. A frame woken meanwhile tells nothing of this one.
+void Animator::tellDrawn(FramePacing::Clock::time_point drawn) {
+  if (const std::optional<FramePacing::Clock::duration> ran = programTime_.withoutCost(drawn))
+    return pacing_.drawn(drawn, ran);
+  QTimer::singleShot(0, [this, drawn, frame = framesWoken_] {
+    if (frame == framesWoken_) pacing_.drawn(drawn, programTime_.readFor(drawn, FramePacing::Clock::now()));
+  });
 }
 
 void Animator::willChange(View& view, AnimatedProperty property) {

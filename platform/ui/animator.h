@@ -23,6 +23,7 @@
 #include "platform/ui/forward.h"
 #include "platform/ui/frame_pacing.h"
 #include "platform/ui/frame_timer.h"
+#include "platform/ui/program_processor_time.h"
 #include "platform/ui/refresh_signal.h"
 
 namespace platform::ui {
@@ -163,6 +164,8 @@ private:
   void awaitFrame(FramePacing::Clock::time_point due);
   /// A frame of the real clock, then the next one set.
   void drawFrame();
+  /// Tells the pacing that the frame stepped last was drawn at `drawn`.
+  void tellDrawn(FramePacing::Clock::time_point drawn);
   void tick();
   /// Whether a running animation that ends reaches its end by `time`, in the animator's seconds.
   bool endsAnAnimationBy(double time) const;
@@ -186,6 +189,9 @@ private:
   std::chrono::steady_clock::time_point epoch_;
   FrameTimer timer_{[this] { drawFrame(); }};
   FramePacing pacing_;
+  /// What the program ran, as the pacing is told it; and how many frames woke on the real clock.
+  ProgramProcessorTime programTime_;
+  std::uint64_t framesWoken_ = 0;
   /// When the frame brought forward for the animations that end in it was due on the grid: those
   /// end in it all the same.
   double endingAt_ = 0;

@@ -89,7 +89,7 @@ void FramePacing::drawn(Clock::time_point when, std::optional<Clock::duration> p
 }
 
 // The frame woke is stepped next: `next` counts it then.
-void FramePacing::woke(Clock::time_point when, Clock::duration programRan) {
+void FramePacing::woke(Clock::time_point when, std::optional<Clock::duration> programRan) {
   wokeFrame_ = stepped_ + 1;
   wokeDue_ = due_;
   wokeAt_ = when;
@@ -98,13 +98,16 @@ void FramePacing::woke(Clock::time_point when, Clock::duration programRan) {
 
 // From the wake to the picture the program's own time is known; before the wake, only what it ran
 // since the frame before was drawn, which may have been before the due: that tells less, never more.
+// Without the time at the wake, the two are one stretch.
 FramePacing::Clock::duration FramePacing::takenByOthers(Clock::time_point when, Clock::duration ran) const {
   const auto notRun = [](Clock::duration wall, Clock::duration run) {
     return std::max(Clock::duration{}, wall - run);
   };
-  Clock::duration taken = notRun(when - wokeAt_, ran - ranAtWake_);
-  if (drawnAt_ && *drawnAt_ <= wokeAt_)
-    taken += notRun(wokeAt_ - std::max(wokeDue_, *drawnAt_), ranAtWake_ - ranAtDrawn_);
+  const bool sinceDrawn = drawnAt_ && *drawnAt_ <= wokeAt_;
+  const Clock::time_point drawnOrDue = sinceDrawn ? std::max(wokeDue_, *drawnAt_) : wokeAt_;
+  if (!ranAtWake_) return sinceDrawn ? notRun(when - drawnOrDue, ran - ranAtDrawn_) : Clock::duration{};
+  Clock::duration taken = notRun(when - wokeAt_, ran - *ranAtWake_);
+  if (sinceDrawn) taken += notRun(wokeAt_ - drawnOrDue, *ranAtWake_ - ranAtDrawn_);
   return taken;
 }
 

@@ -80,8 +80,9 @@ public:
   /// When the next frame is due.
   Clock::time_point due() const { return due_; }
   /// Tells that the frame due woke at `when`, to be stepped, the program's threads having had the
-  /// processor for `programRan` in all by then (the process's processor time).
-  void woke(Clock::time_point when, Clock::duration programRan);
+  /// processor for `programRan` in all by then (the process's processor time), where told: untold,
+  /// what another program took from the frame is reckoned from the frame before drawn to the picture.
+  void woke(Clock::time_point when, std::optional<Clock::duration> programRan);
   /// Tells that the frame stepped last was drawn at `when` (its picture done), and, where given, the
   /// program's processor time by then. Where no refresh is told, a frame drawn later after its due
   /// than the frame before it was after its own widens the room to halfway from that lateness and
@@ -140,7 +141,7 @@ private:
   std::uint64_t wokeFrame_ = 0;
   Clock::time_point wokeDue_;
   Clock::time_point wokeAt_;
-  Clock::duration ranAtWake_{};
+  std::optional<Clock::duration> ranAtWake_;
   std::optional<Clock::time_point> drawnAt_;
   Clock::duration ranAtDrawn_{};
 };

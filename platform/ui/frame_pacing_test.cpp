@@ -349,14 +349,15 @@ struct Shared {
 // Steps `count` frames on `pacing`'s timer, each drawing `refreshes` of a refresh, shared as `shares`
 // tells in turn (the frames the table leaves out are quiet), the window drawing each as it is stepped
 // and the program running half a millisecond of other work after each; tells the pacing the
-// program's processor time at each wake and picture; gives the frames' ends and the interval after
-// each.
+// program's processor time at each picture, and at each wake where `wakeTold` (the window's thread
+// held off the processor before a wake is told none there); gives the frames' ends and the interval
+// after each.
 struct FramesShared {
   std::vector<Clock::time_point> ends;
   std::vector<Clock::duration> intervals;
 };
 FramesShared framesShared(FramePacing& pacing, Clock::time_point& due, Clock::duration& ran, int count,
-                          double refreshes, const std::vector<Shared>& shares) {
+                          double refreshes, const std::vector<Shared>& shares, bool wakeTold = true) {
   constexpr microseconds kWorkBetween{500};
   FramesShared frames;
   std::vector<Clock::time_point>& ends = frames.ends;
@@ -364,7 +365,7 @@ FramesShared framesShared(FramePacing& pacing, Clock::time_point& due, Clock::du
     const Shared shared =
         static_cast<std::size_t>(frame) < shares.size() ? shares[static_cast<std::size_t>(frame)] : Shared{};
     const Clock::time_point woken = std::max(due, ends.empty() ? due : ends.back()) + shared.wakeHeld;
-    pacing.woke(woken, ran);
+    pacing.woke(woken, wakeTold ? std::optional(ran) : std::nullopt);
     due = pacing.next(woken);
     const Clock::duration drawing = partOf(pacing.refresh(), refreshes);
     const Clock::duration besideOnCore = shared.elsewhere ? Clock::duration{} : shared.threadsBeside;
@@ -382,7 +383,8 @@ FramesShared framesShared(FramePacing& pacing, Clock::time_point& due, Clock::du
 // screen's phase, no refresh after that frame shows a frame twice as such turns come again, longer
 // ones too, and the room holds while they come now and then. What the program's own threads ran
 // meanwhile, on the frame's core or beside it on another, is no other program's: one such frame
-// widens nothing. Quiet again, the room narrows back to the quiet one.
+// widens nothing. Quiet again, the room narrows back to the quiet one. All this holds as well where
+// no time is told at the wakes, only at the pictures.
 TEST(FramePacingTest, UntoldAFrameAnotherProgramTookPartOfWidensTheRoomAtOnce) {
   struct Case {
     std::string what;
@@ -420,30 +422,32 @@ TEST(FramePacingTest, UntoldAFrameAnotherProgramTookPartOfWidensTheRoomAtOnce) {
       {"the program's threads run 6 ms on other cores beside each drawing", 60,
        std::vector<Shared>(60, Shared{none, none, microseconds{6000}, true}), false},
   };
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.what);
-    FramePacing pacing(test.hertz);
-    const Clock::duration quiet = pacing.interval();
-    Clock::time_point due = pacing.start(Clock::time_point{} + std::chrono::seconds{1});
-    Clock::duration ran{};
-    const int second = static_cast<int>(test.hertz);
-    const FramesShared frames = framesShared(pacing, due, ran, second * 2, 0.14, test.shares);
-    if (!test.widens) {
-      EXPECT_EQ(*std::ranges::min_element(frames.intervals), quiet);
-      continue;
+  for (const bool wakeTold : {true, false}) {
+    for (const Case& test : cases) {
+      SCOPED_TRACE(test.what + (wakeTold ? "" : ", no time told at the wakes"));
+      FramePacing pacing(test.hertz);
+      const Clock::duration quiet = pacing.interval();
+      Clock::time_point due = pacing.start(Clock::time_point{} + std::chrono::seconds{1});
+      Clock::duration ran{};
+      const int second = static_cast<int>(test.hertz);
+      const FramesShared frames = framesShared(pacing, due, ran, second * 2, 0.14, test.shares, wakeTold);
+      if (!test.widens) {
+        EXPECT_EQ(*std::ranges::min_element(frames.intervals), quiet);
+        continue;
+      }
+      const auto firstTaken = std::ranges::find_if(test.shares, [](const Shared& shared) {
+        return shared.wakeHeld + shared.drawingCut > Clock::duration{};
+      });
+      const auto taken = firstTaken - test.shares.begin();
+      EXPECT_LT(frames.intervals[static_cast<std::size_t>(taken)], quiet);
+      const std::vector<Clock::time_point> settled(frames.ends.begin() + taken + 1, frames.ends.end());
+      for (int phase = 0; phase < kPhases; ++phase) {
+        SCOPED_TRACE("phase " + std::to_string(phase));
+        EXPECT_EQ(shownOf({pacing.refresh(), pacing.refresh() * phase / kPhases}, settled).refreshesTwice, 0);
+      }
+      (void)framesShared(pacing, due, ran, 4 * second, 0.14, {}, wakeTold);
+      EXPECT_EQ(pacing.interval(), quiet);
     }
-    const auto firstTaken = std::ranges::find_if(test.shares, [](const Shared& shared) {
-      return shared.wakeHeld + shared.drawingCut > Clock::duration{};
-    });
-    const auto taken = firstTaken - test.shares.begin();
-    EXPECT_LT(frames.intervals[static_cast<std::size_t>(taken)], quiet);
-    const std::vector<Clock::time_point> settled(frames.ends.begin() + taken + 1, frames.ends.end());
-    for (int phase = 0; phase < kPhases; ++phase) {
-      SCOPED_TRACE("phase " + std::to_string(phase));
-      EXPECT_EQ(shownOf({pacing.refresh(), pacing.refresh() * phase / kPhases}, settled).refreshesTwice, 0);
-    }
-    (void)framesShared(pacing, due, ran, 4 * second, 0.14, {});
-    EXPECT_EQ(pacing.interval(), quiet);
   }
 }
 

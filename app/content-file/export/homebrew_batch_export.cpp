@@ -8,13 +8,14 @@
 #include "app/universal/object/content_lists.h"
 #include "app/universal/object/uvl_object.h"
 #include "platform/foundation/log.h"
+#include "platform/foundation/steps.h"
 #include "platform/services/main_queue.h"
+#include "platform/services/work_off_thread.h"
 
 #include <algorithm>
 #include <chrono>
 #include <iterator>
 #include <memory>
-#include <thread>
 #include <utility>
 
 namespace velmora {
@@ -82,7 +83,8 @@ std::optional<std::filesystem::path> writtenBatch(const GatheredBatch& gathered,
 constexpr auto kGatheringTurn = std::chrono::milliseconds(8);
 
 struct BesideExport {
-  ExportBatchGathering gathering;
+  /// None once the batch is taken.
+  std::optional<ExportBatchGathering> gathering;
   std::string fileName;
   bool addType;
   bool addDate;
@@ -91,20 +93,46 @@ struct BesideExport {
   std::function<void(std::optional<std::filesystem::path>)> written;
 };
 
-// The objects are read on the main thread, a turn's share at a time; the file is written on a
-// thread of its own, which holds only plain records (no object is let go of off the main thread).
+/// What the thread beside is handed: plain records, and the file once written.
+struct BatchWriting {
+  GatheredBatch gathered;
+  bool addType;
+  bool addDate;
+  platform::foundation::Date now;
+  std::optional<std::filesystem::path> file;
+};
+
+platform::foundation::Steps writing(BatchWriting& writing) {
+  writing.file = writtenBatch(writing.gathered, writing.addType, writing.addDate,
+                              platform::foundation::ExistingFile::keep, writing.now);
+  co_return;
+}
+
+// A block is freed under the lock of the heap it came from, which the thread that works there
+// holds while it allocates; beside a busy program that thread may lose the processor holding it,
+// for a whole share of the other's. So the main thread lets go of what the gathering read before
+// the writing starts, and of the batch once it comes back. On a turn of its own: a thread that
+// starts may be given the processor at once, to the end of its slice, and the turn waits that out.
+void startWriting(BesideExport& run) {
+  BatchWriting handed{
+      {run.gathering->take(), std::move(run.fileName)}, run.addType, run.addDate, run.now, {}};
+  run.gathering.reset();
+  (void)platform::services::WorkOffThread::start<BatchWriting>(
+      std::move(handed), writing,
+      [owner = std::move(run.owner), written = std::move(run.written)](BatchWriting done) {
+        if (!owner.expired()) written(std::move(done.file));
+      });
+}
+
+// The objects are read on the main thread, a turn's share at a time (no object is let go of off
+// the main thread); the file is written on a thread of its own.
 void continueExport(const std::shared_ptr<BesideExport>& run) {
   if (run->owner.expired()) return; // the screen that asked is gone, and its objects may be too
-  if (!run->gathering.addFor(kGatheringTurn)) {
-    platform::services::MainQueue::main().async([run] { continueExport(run); });
-    return;
-  }
-  std::thread([gathered = GatheredBatch{run->gathering.take(), run->fileName}, addType = run->addType,
-               addDate = run->addDate, now = run->now, written = std::move(run->written)] {
-    std::optional<std::filesystem::path> file =
-        writtenBatch(gathered, addType, addDate, platform::foundation::ExistingFile::keep, now);
-    platform::services::MainQueue::main().async([file = std::move(file), written] { written(file); });
-  }).detach();
+  const bool gathered = run->gathering->addFor(kGatheringTurn);
+  platform::services::MainQueue::main().async([run, gathered] {
+    if (!gathered) return continueExport(run);
+    if (!run->owner.expired()) startWriting(*run);
+  });
 }
 
 platform::foundation::Date timeNow() {

@@ -10,6 +10,7 @@
 #include "app/content-file/records/dnd_import_feat.h"
 #include "app/content-file/records/dnd_import_spell.h"
 #include "app/content-file/save/record_save.h"
+#include "app/universal/features/dnd_cache.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/spells/uvl_spell.h"
 #include "app/universal/stored_effects/effect_record_view.h"
@@ -117,7 +118,11 @@ public:
     return featureLinks() ? children + 1 + linkParts_ : children;
   }
   platform::foundation::Status part(std::size_t index) final {
-    if (index == 0) return begin();
+    if (index == 0) {
+      // Each feature's part then adds to the feature cache without growing it on the way.
+      DnDCache::shared().reserveForUpdates(featureList().size());
+      return begin();
+    }
     const std::size_t spells = spellList().size();
     const std::size_t children = spells + featureList().size();
     if (index <= spells) {

@@ -16,6 +16,15 @@ void eraseFrom(Map& map, const Key& key, const UVLFeatureContainer* container) {
   if (found->second.empty()) map.erase(found);
 }
 
+/// Grows the map only when `more` entries would not fit: a reserve below its room would shrink it,
+/// each record of a batch of small ones growing it anew.
+template <class Map>
+void reserveIn(Map& map, std::size_t more) {
+  const std::size_t wanted = map.size() + more;
+  if (static_cast<double>(wanted) > static_cast<double>(map.bucket_count()) * map.max_load_factor())
+    map.reserve(wanted);
+}
+
 } // namespace
 
 void CachedFeatureList::replace(UVLFeatureContainerList containers) {
@@ -46,6 +55,12 @@ platform::foundation::Steps CachedFeatureList::lettingGo() {
 void CachedFeatureList::add(const std::shared_ptr<UVLFeatureContainer>& container) {
   containers_.push_back(container);
   if (!nameOf_.contains(container.get())) enter(container.get(), container->normalizedName());
+}
+
+void CachedFeatureList::reserve(std::size_t more) {
+  reserveIn(byName_, more);
+  reserveIn(nameOf_, more);
+  reserveIn(byFeature_, more);
 }
 
 std::vector<UVLFeatureContainer*> CachedFeatureList::wrapping(const CustomPFeature* feature) const {

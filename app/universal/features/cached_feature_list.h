@@ -28,6 +28,9 @@ public:
   /// features takes longer than a frame to free.
   platform::foundation::Steps lettingGo();
   void add(const std::shared_ptr<UVLFeatureContainer>& container);
+  /// Makes room for `more` containers now, so that adding them grows no look-up on the way: a
+  /// look-up of thousands grown in one add holds that add for milliseconds.
+  void reserve(std::size_t more);
   /// The containers that wrap `feature`.
   std::vector<UVLFeatureContainer*> wrapping(const CustomPFeature* feature) const;
   /// Drops the containers that wrap `feature`.

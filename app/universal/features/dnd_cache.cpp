@@ -133,6 +133,12 @@ void DnDCache::update(CustomPFeature* feature) {
     log("updated cache (" + name + " " + std::to_string(before) + ")");
 }
 
+void DnDCache::reserveForUpdates(std::size_t more) {
+  emptyAfterAStoreChange();
+  for (CachedFeatureList* kept : {&withFeats_, &withoutFeats_})
+    kept->reserve(more);
+}
+
 UVLFeatureContainerList DnDCache::quickFeatureContainers(bool includeFeats) {
   scheduleExpiryCheck();
   CachedFeatureList& current = list(includeFeats);

@@ -50,6 +50,8 @@ public:
   /// of the same stored feature (its effects are read again), else added unless a container of
   /// the same name is there already.
   void update(CustomPFeature* feature);
+  /// Makes room in both lists for `more` features about to be saved one by one (`update`).
+  void reserveForUpdates(std::size_t more);
   /// The full list, built now (and kept) when the cache has none.
   UVLFeatureContainerList quickFeatureContainers(bool includeFeats);
   /// Stamps the time of use and queues its expiry check.

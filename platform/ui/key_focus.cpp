@@ -240,9 +240,11 @@ protected:
       return false;
     }
     if (event->type() != QEvent::KeyPress) return false;
+    // A text input that edits keeps its keys (Return, Tab, the arrows, letters). Asked first: finding
+    // the window walks every widget of the program, a tenth of a millisecond in each letter typed.
+    if (TextInputSession::current() != nullptr) return false;
     Window* window = shownWindowOf(*watched);
-    // A text input that edits keeps its keys (Return, Tab, the arrows, letters).
-    if (window == nullptr || TextInputSession::current() != nullptr) return false;
+    if (window == nullptr) return false;
     // What the key does may move the focused control (a list scrolled, a page turned).
     follow();
     return key(*window, static_cast<const QKeyEvent&>(*event));

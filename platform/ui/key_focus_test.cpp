@@ -292,6 +292,21 @@ TEST_F(KeyFocusTest, CtrlFEditsTheSearchField) {
   EXPECT_EQ(TextInputSession::current(), search->searchTextField());
 }
 
+// The field the keys brought the ring to edits: what is typed into it, Space and the arrows too, is its
+// own, not the ring's.
+TEST_F(KeyFocusTest, ASearchFieldThatEditsKeepsItsKeys) {
+  tabs(1);
+  key(Qt::Key_F, Qt::ControlModifier);
+  TextField& field = *search->searchTextField();
+  ASSERT_EQ(TextInputSession::current(), &field);
+  ASSERT_TRUE(KeyFocus::showsRing());
+  for (const int code : {Qt::Key_D, Qt::Key_Space, Qt::Key_E, Qt::Key_Down, Qt::Key_PageDown})
+    key(code);
+  EXPECT_EQ(field.text(), "d e");
+  EXPECT_EQ(TextInputSession::current(), &field);
+  EXPECT_EQ(KeyFocus::focused(), &field);
+}
+
 // A modal of the platform's own kind: a backdrop that closes it, and a button on it.
 struct Modal {
   QPointer<View> view;

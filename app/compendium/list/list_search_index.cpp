@@ -740,6 +740,7 @@ ListSearchIndex::Found ListSearchIndex::findLetter(const Wanted& wanted, const U
     const Tier tier = tierAt(wanted, pool, position, kindHolds, entry);
     if (tier != Tier::none) add(found, tier, {entry, entries_[entry].nameRank, position});
   };
+  reserveLetterMatches(found, letter, kindHolds, pool.size());
   for (std::size_t word = 0; word * LetterColumns::kPlacesAWord < pool.size(); ++word) {
     const std::size_t first = word * LetterColumns::kPlacesAWord;
     const std::size_t end = std::min(pool.size(), first + LetterColumns::kPlacesAWord);
@@ -764,6 +765,27 @@ ListSearchIndex::Found ListSearchIndex::findLetter(const Wanted& wanted, const U
     forEachPlace(names | subtitles | kinds, first, addPosition);
   }
   return found;
+}
+
+void ListSearchIndex::reserveLetterMatches(Found& found, unsigned char letter,
+                                           const std::vector<bool>& kindHolds, std::size_t places) const {
+  using Word = LetterColumns::Word;
+  std::array<std::size_t, kTiers> counts{};
+  const auto count = [&counts](Tier tier, Word bits) {
+    counts[static_cast<std::size_t>(tier)] += static_cast<std::size_t>(std::popcount(bits));
+  };
+  for (std::size_t word = 0; word * LetterColumns::kPlacesAWord < places; ++word) {
+    // An unsure place may fall in any tier.
+    const Word unsure = letters_.unsure(word);
+    const Word names = letters_.names(letter, word);
+    const Word subtitles = letters_.subtitles(letter, word) & ~names;
+    count(Tier::name, names | unsure);
+    count(Tier::subtitle, subtitles | unsure);
+    count(Tier::kind, (letters_.kinds(kindHolds, word) & ~names & ~subtitles) | unsure);
+  }
+  for (std::size_t tier = 0; tier < kTiers; ++tier)
+    found.tiers[tier].reserve(counts[tier]);
+  found.positions.reserve(std::min(places, counts[0] + counts[1] + counts[2]));
 }
 
 UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList& pool) {

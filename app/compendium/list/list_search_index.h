@@ -233,6 +233,10 @@ private:
              std::size_t from = 0, std::size_t to = SIZE_MAX);
   // The same for one plain character over the whole aligned pool, read from its letter columns.
   Found findLetter(const Wanted& wanted, const UVLObjectList& pool, std::vector<bool>& kindHolds);
+  // Room in `found` for what a letter finds among `places`, counted from the letter columns: grown a
+  // match at a time, the tiers were copied again and again, the first letter faulting each page in.
+  void reserveLetterMatches(Found& found, unsigned char letter, const std::vector<bool>& kindHolds,
+                            std::size_t places) const;
   // What `find` does at one place: the place's tier, its entry given anew when the pool changed.
   Tier tierAt(const Wanted& wanted, const UVLObjectList& pool, std::uint32_t position,
               std::vector<bool>& kindHolds, std::uint32_t& entry);

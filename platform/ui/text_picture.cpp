@@ -179,7 +179,9 @@ qint64 frameOf(const QImage& target) {
 // texts all new, as the program's first, then draws each once instead of three times. Nor at a
 // second drawing in the frame of the first: a frame of new rows shows a badge or a subtitle in
 // two rows, and measuring it there would paint it twice more in that frame; it is measured where
-// it shows again, unless a drawing of its own measured it on an idle turn meanwhile.
+// it shows again, unless a drawing of its own measured it on an idle turn meanwhile. Nor while
+// that idle turn is still to come: a frame right after the first (an animation's, under a cover
+// that fades out) draws it once instead of three times.
 Picture* pictureSeenBefore(PictureKey key, qint64 frame, const std::function<void(QPainter&)>& paint,
                            const DrawingOfItsOwn& ownDrawing) {
   Kept& all = kept();
@@ -197,6 +199,7 @@ Picture* pictureSeenBefore(PictureKey key, qint64 frame, const std::function<voi
   }
   if (!found->footprint) {
     if (frame == found->firstFrame && !std::exchange(found->drawnAgainInFrame, true)) return nullptr;
+    if (found->measuredAhead) return nullptr;
     found->footprint = footprintOf(found.key(), paint);
   }
   return &found.value();

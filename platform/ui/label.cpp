@@ -618,8 +618,7 @@ const Label::ShownLines& Label::shownLines(Size size) const {
   }
   for (QString& line : lines.lines)
     line = withoutTrailingSpace(line);
-  shownLines_ =
-      ShownLines{size, std::move(lines.lines), lines.lineHeight, {}, 0, 0, {}};
+  shownLines_ = ShownLines{size, std::move(lines.lines), lines.lineHeight, {}, 0, 0, {}};
   return *shownLines_;
 }
 

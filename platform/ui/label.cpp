@@ -463,10 +463,10 @@ Label::MeasuredSize Label::layOutToMeasure(double width) const {
   if (lines.lines.empty()) return {width, {0, 0}, {}};
   const Size size{std::ceil(lines.width),
                   std::ceil(lines.lineHeight * static_cast<double>(lines.lines.size()))};
-  return {width, size, std::move(lines.lines)};
+  return {width, size, std::move(lines.lines), lines.lineHeight};
 }
 
-const std::vector<QString>* Label::measuredLines(double width) const {
+const Label::MeasuredSize* Label::measuredLines(double width) const {
   if (attributedText_) return nullptr;
   // One line is measured unbounded: that line shows as it is wherever it fits whole, unless the
   // text has more paragraphs, whose cut end depends on the width.
@@ -475,7 +475,7 @@ const std::vector<QString>* Label::measuredLines(double width) const {
   for (const std::optional<MeasuredSize>& entry : measuredSizes_)
     if (entry && !entry->lines.empty() &&
         (oneLine ? entry->width == kUnbounded && entry->size.width <= width : entry->width == width))
-      return &entry->lines;
+      return &*entry;
   return nullptr;
 }
 
@@ -606,8 +606,8 @@ void Label::drawText(QPainter& painter, const Rect& rect) {
 const Label::ShownLines& Label::shownLines(Size size) const {
   if (shownLines_ && shownLines_->size == size) return *shownLines_;
   // The text was mostly broken to measure it already.
-  const std::vector<QString>* measured = measuredLines(size.width);
-  TextLines lines = measured ? TextLines{*measured, 0, QFontMetricsF(font_.qFont()).lineSpacing()}
+  const MeasuredSize* measured = measuredLines(size.width);
+  TextLines lines = measured ? TextLines{measured->lines, 0, measured->lineHeight}
                              : cachedLines(QString::fromStdString(text_), font_.qFont(), size.width,
                                            numberOfLines_, numberOfLines_ != 1);
   const auto fitting = static_cast<std::size_t>(
@@ -618,8 +618,7 @@ const Label::ShownLines& Label::shownLines(Size size) const {
   }
   for (QString& line : lines.lines)
     line = withoutTrailingSpace(line);
-  shownLines_ =
-      ShownLines{size, std::move(lines.lines), QFontMetricsF(font_.qFont()).lineSpacing(), {}, 0, 0, {}};
+  shownLines_ = ShownLines{size, std::move(lines.lines), lines.lineHeight, {}, 0, 0, {}};
   return *shownLines_;
 }
 

@@ -80,6 +80,7 @@ private:
     double width = 0;
     graphics::Size size;
     std::vector<QString> lines;
+    double lineHeight = 0; // as the font gave it to the lines
   };
   // Layout asks every label for its size on every solve, mostly at the one or two widths it
   // lives at, so a few entries serve it.
@@ -88,7 +89,7 @@ private:
   graphics::Size measured(double width) const;
   MeasuredSize layOutToMeasure(double width) const;
   /// The plain text's lines as measured for drawing at `width`; null when no measuring broke them so.
-  const std::vector<QString>* measuredLines(double width) const;
+  const MeasuredSize* measuredLines(double width) const;
   void drawAttributedText(QPainter& painter, const graphics::Rect& rect);
   /// The attributed text broken into lines at `width`, its glyphs shaped once and kept.
   const ShapedParagraphs& attributedLines(double width) const;

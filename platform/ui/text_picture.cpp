@@ -59,6 +59,8 @@ struct Picture {
   std::optional<QRect> footprint;
   qint64 firstFrame = 0; // the target's frame at the text's first drawing (see `frameOf`)
   bool drawnAgainInFrame = false;
+  // The later frame that last drew it as it is while its measuring on an idle turn was to come.
+  qint64 drawnPlainlyIn = 0;
   QRect widest; // the part the grounds hold: the widest seen, as the text's own clip allows it
   std::vector<Ground> grounds;
   std::function<void(QPainter&)> measuredAhead; // until its footprint is found on an idle turn
@@ -179,7 +181,9 @@ qint64 frameOf(const QImage& target) {
 // texts all new, as the program's first, then draws each once instead of three times. Nor at a
 // second drawing in the frame of the first: a frame of new rows shows a badge or a subtitle in
 // two rows, and measuring it there would paint it twice more in that frame; it is measured where
-// it shows again, unless a drawing of its own measured it on an idle turn meanwhile.
+// it shows again, unless a drawing of its own measured it on an idle turn meanwhile. While that
+// idle turn is still to come, a later frame (an animation's right after the first, under a cover
+// that fades out) draws it as it is the first time it shows there, once instead of three times.
 Picture* pictureSeenBefore(PictureKey key, qint64 frame, const std::function<void(QPainter&)>& paint,
                            const DrawingOfItsOwn& ownDrawing) {
   Kept& all = kept();
@@ -197,6 +201,9 @@ Picture* pictureSeenBefore(PictureKey key, qint64 frame, const std::function<voi
   }
   if (!found->footprint) {
     if (frame == found->firstFrame && !std::exchange(found->drawnAgainInFrame, true)) return nullptr;
+    if (found->measuredAhead && frame != found->firstFrame &&
+        std::exchange(found->drawnPlainlyIn, frame) != frame)
+      return nullptr;
     found->footprint = footprintOf(found.key(), paint);
   }
   return &found.value();

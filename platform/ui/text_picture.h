@@ -31,7 +31,8 @@ using DrawingOfItsOwn = std::function<std::function<void(QPainter&)>()>;
 /// frame). Shared by every label; bounded, emptied whole when full.
 /// Given `ownDrawing`, at a text's first drawing it gives a drawing of its own, with which the
 /// pixels the text touches are found on a later turn in which the event loop would wait: its second
-/// drawing then only keeps its pixels (a list's rows drawn again under a card that fades in).
+/// drawing then only keeps its pixels (a list's rows drawn again under a card that fades in), and
+/// a drawing before that turn simply draws it again.
 void drawTextPicture(QPainter& painter, const QString& content, const QRectF& area, const QFont& font,
                      const std::function<void(QPainter&)>& paint,
                      const DrawingOfItsOwn& ownDrawing = nullptr);

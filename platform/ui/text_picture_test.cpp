@@ -1,6 +1,7 @@
 #include "platform/ui/text_picture.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <QImage>
@@ -103,9 +104,31 @@ TEST(TextPictureTest, ATextIsDrawnOnceAtFirstAndCopiedFromItsThirdDrawing) {
   EXPECT_EQ(paints, (std::vector<int>{1, 3, 0, 0}));
 }
 
+// A drawing of a text of its own that counts its paints in `paints`.
+DrawingOfItsOwn countedDrawing(int& paints, const Drawing& drawing) {
+  return [&paints, drawing]() -> std::function<void(QPainter&)> {
+    return [&paints, drawing](QPainter& target) {
+      ++paints;
+      drawText(target, drawing);
+    };
+  };
+}
+
 // A text drawn once with a drawing of its own is measured on the next idle turn: its second drawing
 // only keeps its pixels (a list's rows drawn again under a card that fades in), at every place.
+// Drawn again before that turn (an animation's frame right after the gesture's), it is drawn once
+// more as it is, and kept at its next drawing after the turn.
 TEST(TextPictureTest, ATextDrawnOnceIsMeasuredOnAnIdleTurnAndOnlyKeptAtItsSecondDrawing) {
+  struct Schedule {
+    const char* name;
+    std::vector<bool> idleTurnAfter; // after each drawing, whether the event loop idles
+    std::vector<int> paints;
+  };
+  const std::vector<Schedule> schedules{
+      {"an idle turn after each drawing", {true, true, true}, {1, 1, 0}},
+      {"a frame before the idle turn", {false, true, true, true}, {1, 1, 1, 0}},
+      {"two frames before the idle turn", {false, false, true, true, true}, {1, 1, 1, 1, 0}},
+  };
   const QFont bold = FontLibrary::font("Montserrat-Bold", 22).qFont();
   const std::vector<Drawing> drawings{
       {"on whole pixels", QStringLiteral("Ahead 1"), bold, Qt::white, QColor(241, 90, 37), {0, 0}},
@@ -124,41 +147,53 @@ TEST(TextPictureTest, ATextDrawnOnceIsMeasuredOnAnIdleTurnAndOnlyKeptAtItsSecond
        {0.3, 0.6},
        QImage::Format_RGB32},
   };
-  for (const Drawing& drawing : drawings) {
-    SCOPED_TRACE(drawing.name);
-    const QImage drawn = painted(drawing, [&](QPainter& painter) { drawText(painter, drawing); });
-    int ahead = 0;
-    std::vector<int> paints;
-    for (int round = 0; round < 3; ++round) {
-      int count = 0;
-      EXPECT_EQ(painted(drawing,
-                        [&](QPainter& painter) {
-                          drawTextPicture(
-                              painter, drawing.text, kArea, drawing.font,
-                              [&](QPainter& target) {
-                                ++count;
-                                drawText(target, drawing);
-                              },
-                              [&ahead, drawing]() -> std::function<void(QPainter&)> {
-                                return [&ahead, drawing](QPainter& target) {
-                                  ++ahead;
+  for (const Schedule& schedule : schedules)
+    for (const Drawing& drawing : drawings) {
+      SCOPED_TRACE(std::string(schedule.name) + ", " + drawing.name);
+      const QImage drawn = painted(drawing, [&](QPainter& painter) { drawText(painter, drawing); });
+      // One text for each schedule: a text measured under one must not be found under the next.
+      const QString text = drawing.text + QString::fromUtf8(schedule.name);
+      int ahead = 0;
+      std::vector<int> paints;
+      for (const bool idles : schedule.idleTurnAfter) {
+        int count = 0;
+        EXPECT_EQ(painted(drawing,
+                          [&](QPainter& painter) {
+                            drawTextPicture(
+                                painter, text, kArea, drawing.font,
+                                [&](QPainter& target) {
+                                  ++count;
                                   drawText(target, drawing);
-                                };
-                              });
-                        }),
-                drawn);
-      paints.push_back(count);
-      ASSERT_TRUE(services::MainQueue::main().runIdleTasks());
+                                },
+                                countedDrawing(ahead, drawing));
+                          }),
+                  drawn);
+        paints.push_back(count);
+        if (idles) ASSERT_TRUE(services::MainQueue::main().runIdleTasks());
+      }
+      EXPECT_EQ(paints, schedule.paints);
+      // Over black and over white, once.
+      EXPECT_EQ(ahead, 2);
     }
-    EXPECT_EQ(paints, (std::vector<int>{1, 1, 0}));
-    // Over black and over white, once.
-    EXPECT_EQ(ahead, 2);
-  }
 }
 
 // A text a frame shows twice (a badge in two rows) is drawn twice there, measured and kept where it
-// shows again, and copied from then on.
+// shows again, and copied from then on. With a drawing of its own it is measured on an idle turn
+// between the frames; before that turn, a later frame that shows it twice measures it itself.
 TEST(TextPictureTest, ATextShownTwiceInAFrameIsDrawnTwiceThereAndKeptInTheNext) {
+  struct Case {
+    const char* name;
+    bool drawingOfItsOwn;
+    bool idleTurnBetweenFrames;
+    std::vector<int> paints;
+    int measuredAhead;
+  };
+  // The frame that measures a text paints it over black and over white, and then keeps it.
+  const std::vector<Case> cases{
+      {"without a drawing of its own", false, false, {2, 3, 0}, 0},
+      {"measured on an idle turn", true, true, {2, 1, 0}, 2},
+      {"before the idle turn", true, false, {2, 4, 0}, 0},
+  };
   const Drawing drawing{
       "twice",   QStringLiteral("Vale 12"), FontLibrary::font("Montserrat-Bold", 22).qFont(),
       Qt::white, QColor(241, 90, 37),       {0.25, 0.5}};
@@ -178,21 +213,29 @@ TEST(TextPictureTest, ATextShownTwiceInAFrameIsDrawnTwiceThereAndKeptInTheNext) 
     return image;
   };
   const QImage drawn = frame([&](QPainter& painter) { drawText(painter, drawing); });
-  std::vector<int> paints;
-  for (int round = 0; round < 3; ++round) {
-    int count = 0;
-    EXPECT_EQ(frame([&](QPainter& painter) {
-                drawTextPicture(painter, drawing.text + QStringLiteral("twice"), kArea, drawing.font,
-                                [&](QPainter& target) {
-                                  ++count;
-                                  drawText(target, drawing);
-                                });
-              }),
-              drawn);
-    paints.push_back(count);
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const QString text = drawing.text + QString::fromUtf8(each.name);
+    int ahead = 0;
+    std::vector<int> paints;
+    for (int round = 0; round < 3; ++round) {
+      int count = 0;
+      EXPECT_EQ(frame([&](QPainter& painter) {
+                  drawTextPicture(
+                      painter, text, kArea, drawing.font,
+                      [&](QPainter& target) {
+                        ++count;
+                        drawText(target, drawing);
+                      },
+                      each.drawingOfItsOwn ? countedDrawing(ahead, drawing) : nullptr);
+                }),
+                drawn);
+      paints.push_back(count);
+      if (each.idleTurnBetweenFrames) ASSERT_TRUE(services::MainQueue::main().runIdleTasks());
+    }
+    EXPECT_EQ(paints, each.paints);
+    EXPECT_EQ(ahead, each.measuredAhead);
   }
-  // The third drawing paints over black and over white to find the pixels the text touches.
-  EXPECT_EQ(paints, (std::vector<int>{2, 3, 0}));
 }
 
 TEST(TextPictureTest, TextThatTouchesNoPixelDrawsNothing) {

@@ -712,6 +712,8 @@ int main(int argc, char** argv) {
     std::printf("drawn_ms %.3f drawn_cpu_ms %.3f ", drawn, drawnCpu);
     if (mode == "letter") plainListBeside(list, native.size());
     if (mode == "letter-reader") {
+      // The reader hears the letter's rows once their frame is drawn.
+      runEventLoop(native, kFingerMillis);
       if (readerCounts.events == 0) fail("no event reached the reader");
       std::printf("reader_events %d reader_objects %d ", readerCounts.events, readerCounts.objects);
     }

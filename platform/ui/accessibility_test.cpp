@@ -567,6 +567,8 @@ TEST_F(AccessibilityTest, AListsReloadIsToldOnceARowOnViewNotOnceAText) {
   rows.setWord("Dwarf");
   rows.setKind("Humanoid");
   table.reloadData();
+  runUntilIdle();
+  EXPECT_TRUE(toldEvents().empty()) << "read before the frame that shows the rows";
   settle();
   std::vector<std::pair<QAccessible::Event, QObject*>> expected;
   for (std::int64_t row = 0; row < 5; ++row)

@@ -436,15 +436,15 @@ QObject* nearestHandedAbove(View& view) {
   return top != &view && isHanded(top) ? top : nullptr;
 }
 
-// What changed inside the objects a reader knows, in this turn of the event loop: each told once,
-// at the turn's end when all is in place, so that a list reloaded or scrolled is told once a row
-// on view, not once a text; and only then read, so that the change itself costs a look-up.
+// What changed inside the objects a reader knows since they were last told: each told once, when
+// all is in place, so that a list reloaded or scrolled is told once a row on view, not once a text;
+// and only then read, so that the change itself costs a look-up.
 // `joined`: a view inside may have come or gone, not only changed its text.
 struct HeldChange {
   QPointer<QObject> inside;
   bool joined = false;
 };
-std::vector<HeldChange>& changesThisTurn() {
+std::vector<HeldChange>& heldChanges() {
   static auto* changes = new std::vector<HeldChange>;
   return *changes;
 }
@@ -482,7 +482,7 @@ void tellUnreadUnder(QObject& object, const Tell& tellOnce) {
   }
 }
 
-void tellChangesOfThisTurn() {
+void tellHeldChanges() {
   const StillTree still;
   std::vector<std::pair<QObject*, QAccessible::Event>> told;
   const auto tellOnce = [&told](QObject& object, QAccessible::Event type) {
@@ -490,7 +490,7 @@ void tellChangesOfThisTurn() {
     told.emplace_back(&object, type);
     tellOf(object, type);
   };
-  for (const HeldChange& held : std::exchange(changesThisTurn(), {})) {
+  for (const HeldChange& held : std::exchange(heldChanges(), {})) {
     if (!held.inside || !readerReads()) continue;
     QObject* object = readerObjectAt(*held.inside);
     if (object == nullptr) continue;
@@ -503,17 +503,22 @@ void tellChangesOfThisTurn() {
   }
 }
 
+// The held changes are told a frame's time after the first of them, once the window has drawn the
+// frame that shows them: what a reader reads of them is then no part of the window's answer to the
+// key or the tap (told at the end of that turn, a list's new rows took a sixth of a letter's frame).
+constexpr double kTellAfterSeconds = 1.0 / 60;
+
 void holdChangeInside(View& view, bool joined) {
   QObject* inside = nearestHandedAbove(view);
   if (inside == nullptr) return; // a reader that gets there reads it as it is then
-  std::vector<HeldChange>& changes = changesThisTurn();
+  std::vector<HeldChange>& changes = heldChanges();
   const auto found =
       std::ranges::find(changes, inside, [](const HeldChange& held) { return held.inside.data(); });
   if (found != changes.end()) {
     found->joined = found->joined || joined;
     return;
   }
-  if (changes.empty()) services::MainQueue::main().async(tellChangesOfThisTurn);
+  if (changes.empty()) services::MainQueue::main().asyncAfter(kTellAfterSeconds, tellHeldChanges);
   changes.push_back({inside, joined});
 }
 

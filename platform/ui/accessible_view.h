@@ -21,11 +21,11 @@ enum class AccessibleChange : std::uint8_t { name, value, state, shown, hidden }
 
 /// Tells a screen reader that is reading of the change, as far as the reader knows the objects it
 /// touches (those it read something of): at once a name, value or state of such an object, and an
-/// alert or card shown or hidden; once at the end of the turn, when all is in place, what changed
-/// inside the nearest such object above the view: the name of a row, tile or button that reads its
-/// texts, else the objects under it that the reader has not read, as made (a screen pushed, rows
-/// come). A list reloaded or scrolled is so told once a row, not once a text. Nothing (and nothing
-/// read) while no reader reads.
+/// alert or card shown or hidden; a frame's time later, once the window has drawn the frame that
+/// shows it and all is in place, what changed inside the nearest such object above the view: the
+/// name of a row, tile or button that reads its texts, else the objects under it that the reader
+/// has not read, as made (a screen pushed, rows come). A list reloaded or scrolled is so told once a
+/// row, not once a text. Nothing (and nothing read) while no reader reads.
 void announceAccessibleChange(View& view, AccessibleChange change);
 
 /// A reader of the changes inside the program, in place of Qt's bridge to the desktop's (which Qt

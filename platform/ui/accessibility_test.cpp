@@ -593,6 +593,29 @@ TEST_F(AccessibilityTest, AListsReloadIsToldOnceARowOnViewNotOnceAText) {
   table.setDataSource(nullptr);
 }
 
+// A list reloaded and closed before the frame that would tell its rows: nothing of it is told.
+TEST_F(AccessibilityTest, AListClosedBeforeItsRowsAreToldIsToldOfNothing) {
+  NumberedRows rows(50, "Beast");
+  auto* table = &screen().add<TableView>(graphics::Rect{0, 0, 400, 220});
+  table->setRowHeight(44);
+  table->setDataSource(&rows);
+  ScopedReader reader;
+  tree();
+  settle();
+  toldEvents().clear();
+
+  rows.setWord("Dwarf");
+  table->reloadData();
+  std::vector<const QObject*> gone{table};
+  for (std::int64_t row = 0; row < 5; ++row)
+    gone.push_back(table->cellForRow({.section = 0, .row = row}));
+  table->setDataSource(nullptr);
+  delete table;
+  settle();
+  for (const auto& [type, object] : toldEvents())
+    EXPECT_EQ(std::ranges::find(gone, object), gone.end()) << "told " << type << " of a closed list";
+}
+
 TEST_F(AccessibilityTest, TheAuditNamesEachControlAReaderCannotNameAndEachCodeWordOrGlyphsOnlyName) {
   screen().add<Button>(graphics::Rect{10, 10, 40, 40}).setImage(glyph("")); // a glyph without its word
   screen().add<Button>(graphics::Rect{60, 10, 40, 40}).setTitle("btnAdd");

@@ -400,7 +400,7 @@ void slideAndType(platform::ui::Window& window, MainTableVC& home, int pauseMill
   if (!platform::ui::input::type("d")) fail("the search field has no focus");
   bench::paintNow(native);
   std::printf("letter_ms %.3f letter_cpu_ms %.3f letter_rows %zu ", wallMillis() - wallStart,
-              threadCpuMillis() - cpuStart, list->shownObjects()->size());
+              threadCpuMillis() - cpuStart, list->shownCount());
 }
 
 // "d" typed and its frame drawn; gives the wall and main-thread milliseconds.
@@ -650,7 +650,7 @@ void searchOpenACardAndLook(platform::ui::Window& window, CustomCreatorTableVC& 
   window.layoutIfNeeded();
   platform::ui::TableViewCell* row = list.tableView->cellForRow({0, 0});
   if (row == nullptr) fail("the search shows no row");
-  std::printf("search_rows %zu ", list.shownObjects()->size());
+  std::printf("search_rows %zu ", list.shownCount());
   bench::resetPeakResident();
   platform::ui::input::tap(*row);
   if (!runEventLoop(native, kGiveUpMillis, [&] { return entranceOver(window); }))

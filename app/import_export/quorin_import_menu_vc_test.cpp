@@ -378,11 +378,12 @@ protected:
     // would let the import end.
     menu_->dismiss(false);
     menu_.reset();
-    const auto found = std::ranges::find_if(
-        list->filteredObjects, [&deleted](const UVLObjectPtr& object) { return object->name() == deleted; });
-    if (found == list->filteredObjects.end()) return fail("the compendium lists no " + deleted);
+    const auto found =
+        std::ranges::find_if(list->filteredObjects.list(),
+                             [&deleted](const UVLObjectPtr& object) { return object->name() == deleted; });
+    if (found == list->filteredObjects.list().end()) return fail("the compendium lists no " + deleted);
     const auto configuration =
-        list->swipeConfiguration({.section = 0, .row = found - list->filteredObjects.begin()});
+        list->swipeConfiguration({.section = 0, .row = found - list->filteredObjects.list().begin()});
     if (!configuration) return fail("no swipe actions");
     for (const auto& action : configuration->actions)
       if (action->title() == "Delete") action->perform(*list->tableView, [](bool) {});

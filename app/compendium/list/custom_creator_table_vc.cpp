@@ -174,9 +174,10 @@ bool guideRowsShownAsTheyStand(const platform::ui::TableView& table) {
 // The whole compendium's lists hold a hundred thousand objects and more: freed at once, they would
 // hold the turn that lets the list go for many milliseconds.
 CustomCreatorTableVC::~CustomCreatorTableVC() {
-  for (UVLObjectList* list :
-       {&allObjects, &objects, &filteredObjects, &folderObjects, &filteredFolderObjects})
+  for (UVLObjectList* list : {&allObjects, &objects, &folderObjects})
     platform::services::letGoWhenIdle(std::move(*list));
+  for (FoundRows* found : {&filteredObjects, &filteredFolderObjects})
+    platform::services::letGoWhenIdle(found->takeList());
 }
 
 void CustomCreatorTableVC::viewDidLoad() {
@@ -430,11 +431,11 @@ const UVLObjectList* CustomCreatorTableVC::shownObjects() const {
   case DisplayMode::result:
     return &objects;
   case DisplayMode::search:
-    return &filteredObjects;
+    return &filteredObjects.list();
   case DisplayMode::openFolder:
     return &folderObjects;
   case DisplayMode::folderSearch:
-    return &filteredFolderObjects;
+    return &filteredFolderObjects.list();
   case DisplayMode::guide:
   case DisplayMode::folderList:
     return nullptr;
@@ -447,10 +448,37 @@ bool CustomCreatorTableVC::searchFoundNothing() const {
   return isViewingFolders ? filteredFolderObjects.empty() : filteredObjects.empty();
 }
 
-UVLObjectPtr CustomCreatorTableVC::itemAt(platform::ui::IndexPath indexPath) const {
+const FoundRows* CustomCreatorTableVC::shownFound() const {
+  switch (displayMode()) {
+  case DisplayMode::search:
+    return &filteredObjects;
+  case DisplayMode::folderSearch:
+    return &filteredFolderObjects;
+  case DisplayMode::guide:
+  case DisplayMode::result:
+  case DisplayMode::folderList:
+  case DisplayMode::openFolder:
+    return nullptr;
+  }
+  platform::foundation::unreachable("a display mode without rows");
+}
+
+std::size_t CustomCreatorTableVC::shownCount() const {
+  if (const FoundRows* found = shownFound()) return found->size();
   const UVLObjectList* shown = shownObjects();
-  if (shown == nullptr || indexPath.row < 0 || indexPath.row >= std::ssize(*shown)) return nullptr;
-  return (*shown)[static_cast<std::size_t>(indexPath.row)];
+  return shown == nullptr ? 0 : shown->size();
+}
+
+UVLObjectPtr CustomCreatorTableVC::itemAt(platform::ui::IndexPath indexPath) const {
+  if (indexPath.row < 0 || std::cmp_greater_equal(indexPath.row, shownCount())) return nullptr;
+  const auto row = static_cast<std::size_t>(indexPath.row);
+  if (const FoundRows* found = shownFound()) return (*found)[row];
+  return (*shownObjects())[row];
+}
+
+void CustomCreatorTableVC::keepFoundObjects() {
+  filteredObjects.keepOwnObjects();
+  filteredFolderObjects.keepOwnObjects();
 }
 
 void CustomCreatorTableVC::getData() {
@@ -517,6 +545,7 @@ void CustomCreatorTableVC::getData() {
 void CustomCreatorTableVC::showLoaded(const UVLObjectList& loaded, bool kept) {
   forgetSearchPools(kept);
   activeFilter_.reset();
+  keepFoundObjects();
   objects = loaded;
   allObjects = loaded;
   loadedNames_ = {};
@@ -526,6 +555,7 @@ void CustomCreatorTableVC::showLoaded(const UVLObjectList& loaded, bool kept) {
 
 void CustomCreatorTableVC::filterCompendium(const UVLObjectList& loaded, bool kept, ComposedNames names) {
   forgetSearchPools(kept);
+  keepFoundObjects();
   allObjects = loaded;
   loadedNames_ = std::move(names);
   // The stored filters made the first time, while the list slides in: a part of their own, after a
@@ -546,6 +576,7 @@ void CustomCreatorTableVC::applyCompendiumFilter() {
   compendiumFilter.apply(allObjects, [self, this](const UVLObjectList& filtered) {
     if (self.expired()) return;
     activeFilter_.reset();
+    keepFoundObjects();
     objects = filtered;
     countFolderObjects();
     updateFilterButtonAlpha();
@@ -797,7 +828,8 @@ const UVLObjectList& CustomCreatorTableVC::searchPool() const {
 }
 
 void CustomCreatorTableVC::filterObjects(const std::string& term) {
-  (isViewingFolders ? filteredFolderObjects : filteredObjects) = searchIndex_.search(term, searchPool());
+  (isViewingFolders ? filteredFolderObjects : filteredObjects) =
+      FoundRows(searchPool(), searchIndex_.searchPlaces(term, searchPool()));
   tableView->reloadData();
 }
 
@@ -847,6 +879,7 @@ void CustomCreatorTableVC::countFolderObjects() {
 
 void CustomCreatorTableVC::buildFolderObjects() {
   searchIndex_.forgetMatches();
+  keepFoundObjects();
   folderObjects = velmora::buildFolderObjects(allObjects, folderContentType);
 }
 
@@ -860,10 +893,10 @@ std::int64_t CustomCreatorTableVC::numberOfRowsInSection(platform::ui::TableView
     return std::ssize(compendiumFolders());
   case DisplayMode::search:
   case DisplayMode::folderSearch:
-    return std::max<std::int64_t>(std::ssize(*shownObjects()), 1);
+    return std::max<std::int64_t>(static_cast<std::int64_t>(shownCount()), 1);
   case DisplayMode::result:
   case DisplayMode::openFolder:
-    return std::ssize(*shownObjects());
+    return static_cast<std::int64_t>(shownCount());
   }
   platform::foundation::unreachable("a display mode without a row count");
 }

@@ -6,6 +6,7 @@
 // card, menu and swipe actions, the create menu and the export of the user's own creations.
 
 #include "alert/quorin_alert_type.h"
+#include "app/compendium/list/found_rows.h"
 #include "app/compendium/list/kept_kind_lists.h"
 #include "app/compendium/list/list_search_index.h"
 #include "app/content-file/export/left_behind_note.h"
@@ -94,9 +95,9 @@ public:
   UVLObjectList allObjects;
   /// The loaded items after the kind's filter.
   UVLObjectList objects;
-  UVLObjectList filteredObjects;
+  FoundRows filteredObjects;
   UVLObjectList folderObjects;
-  UVLObjectList filteredFolderObjects;
+  FoundRows filteredFolderObjects;
   /// The item the next segue works on.
   UVLObjectPtr targetObject;
   bool isViewingFolders = false;
@@ -140,8 +141,11 @@ public:
   bool hasActiveFilter() const;
   /// The search text is not empty and found nothing.
   bool searchFoundNothing() const;
-  /// The items the current mode shows; none for the guide and folder rows.
+  /// The items the current mode shows; none for the guide and folder rows. A search's rows are
+  /// copied into a list of their own for it, once.
   const UVLObjectList* shownObjects() const;
+  /// How many items the current mode shows, without that copy.
+  std::size_t shownCount() const;
   /// Loads the kind's items through its filter, or only shows them again when current.
   void getData();
   void reloadListAnimated();
@@ -279,6 +283,10 @@ private:
   void shareExportedFile(const std::filesystem::path& file,
                          std::optional<LeftBehindNote> leftBehind = std::nullopt);
   UVLObjectPtr itemAt(platform::ui::IndexPath indexPath) const;
+  /// The rows a search found, when the current mode shows them.
+  const FoundRows* shownFound() const;
+  /// Called before a pool searched changes: the rows found keep their objects.
+  void keepFoundObjects();
   bool isSearching() const;
   platform::ui::TableViewCell* guideCell(platform::ui::TableView& table, platform::ui::IndexPath indexPath);
   platform::ui::TableViewCell* folderCell(platform::ui::TableView& table, platform::ui::IndexPath indexPath);

@@ -294,15 +294,13 @@ void CustomCreatorTableVC::showRowMenu(const UVLObjectPtr& object) {
 
 void CustomCreatorTableVC::optionsButtonPressed(std::int64_t row) {
   (void)view()->endEditing();
-  const UVLObjectList* shown = nullptr;
-  if (isViewingFolders) {
-    if (!folderContentType) return log("should not have options");
-    shown = isSearching() ? &filteredFolderObjects : &folderObjects;
-  } else {
-    shown = isSearching() ? &filteredObjects : &objects;
-  }
-  if (row < 0 || row >= std::ssize(*shown)) return;
-  showRowMenu((*shown)[static_cast<std::size_t>(row)]);
+  if (isViewingFolders && !folderContentType) return log("should not have options");
+  const UVLObjectList& listed = isViewingFolders ? folderObjects : objects;
+  const FoundRows& found = isViewingFolders ? filteredFolderObjects : filteredObjects;
+  const std::size_t count = isSearching() ? found.size() : listed.size();
+  if (row < 0 || std::cmp_greater_equal(row, count)) return;
+  const auto at = static_cast<std::size_t>(row);
+  showRowMenu(isSearching() ? found[at] : listed[at]);
 }
 
 void CustomCreatorTableVC::runTest(const UVLObjectPtr& object) {

@@ -174,7 +174,7 @@ protected:
       SCOPED_TRACE("typed '" + typed + "'");
       const UVLObjectList expected = rankedSearch(typed, list_->objects);
       ASSERT_FALSE(expected.empty());
-      EXPECT_TRUE(list_->filteredObjects == expected);
+      EXPECT_TRUE(list_->filteredObjects.list() == expected);
       EXPECT_EQ(list_->tableView->numberOfRowsInSection(0), std::ssize(expected));
       settle(kFrame);
       window().layoutIfNeeded();
@@ -663,7 +663,7 @@ TEST_F(CompendiumListTest, EachKeyTypedOrTakenBackShowsWhatAFreshSearchFindsAndL
     if (typed.empty()) {
       EXPECT_EQ(list.displayMode(), Mode::guide);
     } else {
-      EXPECT_TRUE(list.filteredObjects == rankedSearch(typed, list.objects));
+      EXPECT_TRUE(list.filteredObjects.list() == rankedSearch(typed, list.objects));
       for (const platform::ui::IndexPath& row : list.tableView->indexPathsForVisibleRows()) {
         if (list.searchFoundNothing()) break;
         auto* cell = dynamic_cast<quorin::QuorinSearchCell*>(list.tableView->cellForRow(row));
@@ -674,7 +674,7 @@ TEST_F(CompendiumListTest, EachKeyTypedOrTakenBackShowsWhatAFreshSearchFindsAndL
     ASSERT_TRUE(platform::services::MainQueue::main().runIdleTasks());
     const std::set<const UVLObject*> shown = [&] {
       std::set<const UVLObject*> objects;
-      for (const UVLObjectPtr& object : list.filteredObjects)
+      for (const UVLObjectPtr& object : list.filteredObjects.list())
         objects.insert(object.get());
       return objects;
     }();
@@ -682,6 +682,63 @@ TEST_F(CompendiumListTest, EachKeyTypedOrTakenBackShowsWhatAFreshSearchFindsAndL
       EXPECT_EQ(list.objects[index].use_count(),
                 ownersBefore[index] + (shown.contains(list.objects[index].get()) ? 1 : 0))
           << list.objects[index]->name();
+  }
+}
+
+// A search on view while the list takes new objects (a filter answered either way, the content
+// loaded again): every frame shows rows of objects the search found, until it is made again over the
+// new objects, and then the rows are what a fresh search of them finds.
+TEST_F(CompendiumListTest, ASearchOnViewShowsObjectsItFoundWhileTheListTakesNewOnes) {
+  storeSpell("Vexmoor Lance");
+  CustomCreatorTableVC& list = openList();
+  search("v");
+  const auto storeAndReload = [&] {
+    auto* imported = store_.context().insert<CustomPSpell>();
+    ASSERT_TRUE(imported->setName(std::string("Vexling Ward")).ok());
+    ASSERT_TRUE(CoreDataStack::saveContext());
+    list.importMenuDidFinish();
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"only spells", [&] { list.VLFilterAlertFinishedWith(0, compendiumSheetAnswer(UVLType::spell), {}); }},
+      {"every kind again",
+       [&] { list.VLFilterAlertFinishedWith(0, compendiumSheetAnswer(std::nullopt), {}); }},
+      {"the content loaded again", storeAndReload},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    std::set<const UVLObject*> found;
+    for (const UVLObjectPtr& object : list.filteredObjects.list())
+      found.insert(object.get());
+    // What a fresh search of the list's objects finds, once they are new.
+    UVLObjectList searched;
+    const auto foundAfresh = [&] {
+      if (list.objects == searched) return;
+      searched = list.objects;
+      for (const UVLObjectPtr& object : rankedSearch("v", searched))
+        found.insert(object.get());
+    };
+    change();
+    // Each turn of the program, then each frame: what a row would show, drawn or not yet.
+    for (int frame = 0; frame < 30; ++frame) {
+      for (int turn = 0; turn < 10; ++turn) {
+        (void)platform::services::MainQueue::main().runDueTasks();
+        foundAfresh();
+        for (std::size_t row = 0; row < std::min<std::size_t>(list.filteredObjects.size(), 10); ++row)
+          ASSERT_TRUE(found.contains(list.filteredObjects[row].get()))
+              << "row " << row << " of turn " << turn;
+      }
+      settle(kFrame);
+      foundAfresh();
+      for (const platform::ui::IndexPath& row : list.tableView->indexPathsForVisibleRows()) {
+        const auto* cell = dynamic_cast<quorin::QuorinSearchCell*>(list.tableView->cellForRow(row));
+        ASSERT_NE(cell, nullptr);
+        ASSERT_LT(static_cast<std::size_t>(row.row), list.filteredObjects.size());
+        const UVLObjectPtr& object = list.filteredObjects[static_cast<std::size_t>(row.row)];
+        ASSERT_TRUE(found.contains(object.get())) << object->name();
+        EXPECT_EQ(cell->title->text(), object->name());
+      }
+    }
+    EXPECT_TRUE(list.filteredObjects.list() == rankedSearch("v", list.objects));
   }
 }
 
@@ -980,7 +1037,7 @@ TEST_F(CompendiumListTest, ALoadDuringTheAppearancesDelayStandsForTheAppearances
   EXPECT_TRUE(list.allObjects == loaded) << "gathered again once the delay passed";
   EXPECT_TRUE(list.objects == loaded);
   search("quiet zorvane");
-  EXPECT_EQ(UVLObject::names(list.filteredObjects, false), std::vector<std::string>{"Quiet Zorvane"});
+  EXPECT_EQ(UVLObject::names(list.filteredObjects.list(), false), std::vector<std::string>{"Quiet Zorvane"});
 }
 
 // After a launch the list's rows are gathered a part a turn while it slides in, waiting for what the
@@ -1047,7 +1104,7 @@ TEST_F(CompendiumListTest, TheFirstListMakesTheStoredFiltersInAPartOfTheirOwnWhi
   settle();
   EXPECT_EQ(managers(), 1u);
   search("quiet zorvane");
-  EXPECT_EQ(UVLObject::names(list.filteredObjects, false), std::vector<std::string>{"Quiet Zorvane"});
+  EXPECT_EQ(UVLObject::names(list.filteredObjects.list(), false), std::vector<std::string>{"Quiet Zorvane"});
 }
 
 // While the list slides in, its gathering goes a part a frame; a part takes a step more only where
@@ -1134,7 +1191,7 @@ TEST_F(CompendiumListTest, ASearchTypedAsSoonAsTheSlidingListCanBeTappedFindsThe
       << "the slide ended before the list could be tapped";
   tap(*list.searchBar->searchTextField());
   typeCheckingEachKey("dreva");
-  EXPECT_EQ(UVLObject::names(list.filteredObjects, false),
+  EXPECT_EQ(UVLObject::names(list.filteredObjects.list(), false),
             (std::vector<std::string>{"Drevaline Hex", "Dusk of Drevaline"}));
 
   settle();
@@ -1208,7 +1265,7 @@ TEST_F(CompendiumListTest, ASwitchBackShowsTheKeptObjectsUntilTheContentChanges)
   const auto same = [](const UVLObjectList& left, const UVLObjectList& right) { return left == right; };
   const auto found = [&](const std::string& term) {
     search(term);
-    std::vector<std::string> names = UVLObject::names(list.filteredObjects, false);
+    std::vector<std::string> names = UVLObject::names(list.filteredObjects.list(), false);
     search("");
     return names;
   };
@@ -1324,7 +1381,7 @@ TEST_F(CompendiumListTest, SearchingInsideAnOpenFolderKeepsToThatFolder) {
   EXPECT_TRUE(shows("Quiet Bolt"));
   EXPECT_FALSE(shows("Quiet Weather"));
   ASSERT_FALSE(list.filteredFolderObjects.empty());
-  for (const UVLObjectPtr& object : list.filteredFolderObjects)
+  for (const UVLObjectPtr& object : list.filteredFolderObjects.list())
     EXPECT_EQ(object->type, UVLType::spell) << object->name();
 
   tap(*list.backToListButton);
@@ -1348,9 +1405,9 @@ TEST_F(CompendiumListTest, SwipeActionsFollowWhoseItemItIs) {
       {"Quiet Weather", {"Delete", "Menu"}},
   };
   for (const auto& c : cases) {
-    const auto found = std::ranges::find(list.filteredFolderObjects, c.name, &UVLObject::name);
-    ASSERT_NE(found, list.filteredFolderObjects.end()) << c.name;
-    EXPECT_EQ(swipeTitles(found - list.filteredFolderObjects.begin()), c.actions) << c.name;
+    const auto found = std::ranges::find(list.filteredFolderObjects.list(), c.name, &UVLObject::name);
+    ASSERT_NE(found, list.filteredFolderObjects.list().end()) << c.name;
+    EXPECT_EQ(swipeTitles(found - list.filteredFolderObjects.list().begin()), c.actions) << c.name;
   }
   search("Aboleth");
   ASSERT_FALSE(list.filteredFolderObjects.empty());

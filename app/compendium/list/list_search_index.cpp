@@ -32,14 +32,8 @@ ListSearchIndex::ByteSet ListSearchIndex::ByteSet::of(std::string_view text) {
 
 namespace {
 
-// How many candidates ahead a search asks for their entries, and matches for their owner counts.
+// How many candidates ahead a search asks for their entries.
 constexpr std::size_t kEntriesAhead = 8;
-constexpr std::size_t kOwnersAhead = 16;
-
-// An object made by `std::make_shared` (as every loaded one is) has its owner count just before it.
-void askForOwnerCount(const UVLObjectPtr& object) {
-  __builtin_prefetch(reinterpret_cast<const char*>(object.get()) - sizeof(long), 1);
-}
 
 // Room for `more` bytes after what `text` holds, grown only when they do not fit already.
 void reserveMore(std::string& text, std::size_t more) {
@@ -789,6 +783,10 @@ void ListSearchIndex::reserveLetterMatches(Found& found, unsigned char letter,
 }
 
 UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList& pool) {
+  return objectsAt(pool, *searchPlaces(term, pool));
+}
+
+FoundRows::Places ListSearchIndex::searchPlaces(std::string_view term, const UVLObjectList& pool) {
   makeEveryText();
   Wanted wanted = wantedOf(term);
   // The pool is known by where its elements are; the list resets the index whenever it loads anew.
@@ -804,18 +802,14 @@ UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList
   lastWanted_ = std::move(wanted.key);
   // One list per tier, each in pool order: ordering each alone and putting them one after the other
   // gives the stable order by tier, then name.
-  UVLObjectList found;
-  found.reserve(lastMatches_.size());
+  auto places = std::make_shared<std::vector<std::uint32_t>>();
+  places->reserve(lastMatches_.size());
   for (std::vector<Match>& tier : matches.tiers) {
     order(tier, matches.ranked);
-    // Each copy counts one more owner of its object, a write to memory of its own: asked for some
-    // matches ahead, those writes do not wait one for the other.
-    for (std::size_t match = 0; match < tier.size(); ++match) {
-      if (match + kOwnersAhead < tier.size()) askForOwnerCount(pool[tier[match + kOwnersAhead].position]);
-      found.push_back(pool[tier[match].position]);
-    }
+    for (const Match& match : tier)
+      places->push_back(match.position);
   }
-  return found;
+  return places;
 }
 
 bool ListSearchIndex::before(const Match& left, const Match& right) const {

@@ -26,6 +26,7 @@
 // next one, or the index going, waits for it.
 // `charactersBeyondAsciiIfMade` makes nothing: it reads what was made only once all of it is.
 
+#include "app/compendium/list/found_rows.h"
 #include "app/compendium/list/letter_columns.h"
 #include "app/universal/forward.h"
 #include "app/universal/object/content_lists.h"
@@ -60,6 +61,8 @@ public:
 
   /// What `rankedSearch(term, pool)` finds, in the same order.
   UVLObjectList search(std::string_view term, const UVLObjectList& pool);
+  /// The same as places of the pool, none of the objects found copied.
+  FoundRows::Places searchPlaces(std::string_view term, const UVLObjectList& pool);
   /// The first `count` of what a search for `term` finds, looked for a part of the pool at a time.
   class FirstFound;
   /// Looks through up to `candidates` more objects of `pool` for `first` (from the start again when

@@ -108,6 +108,31 @@ TEST_F(ListSearchIndexTest, EveryKeystrokeFindsWhatTheRankedSearchFinds) {
   }
 }
 
+// The rows a search found read its pool, copying none of its objects; kept before the pool changes,
+// they stay the objects found, in the found order, whatever the pool becomes.
+TEST_F(ListSearchIndexTest, RowsFoundAndKeptBeforeTheirPoolChangesStayTheObjectsFound) {
+  UVLObjectList pool{deity("Tyr", "Storm"), deity("Aurel", "Sun"), deity("Brine", "Tides"),
+                     deity("Ostor", "Sea")};
+  ListSearchIndex index;
+  index.prepare(pool);
+  const UVLObjectList expected = rankedSearch("r", pool);
+  ASSERT_GE(expected.size(), 3U);
+  const long owners = expected.front().use_count();
+  FoundRows rows(pool, index.searchPlaces("r", pool));
+  ASSERT_EQ(rows.size(), expected.size());
+  for (std::size_t row = 0; row < rows.size(); ++row)
+    EXPECT_EQ(rows[row], expected[row]) << row;
+  EXPECT_EQ(expected.front().use_count(), owners);
+  rows.keepOwnObjects();
+  pool = {deity("Zeta", "Rain")};
+  ASSERT_EQ(rows.size(), expected.size());
+  for (std::size_t row = 0; row < rows.size(); ++row)
+    EXPECT_EQ(rows[row], expected[row]) << row;
+  EXPECT_EQ(rows.list(), expected);
+  EXPECT_EQ(rows.takeList(), expected);
+  EXPECT_TRUE(rows.empty());
+}
+
 // The rows a first letter would show, asked ahead: the start of that letter's search, equal names
 // in pool order, whether the names are ranked yet or not, and the next search still narrows right.
 TEST_F(ListSearchIndexTest, TheFirstFoundAreTheStartOfTheSearchAndLeaveItAsItWas) {

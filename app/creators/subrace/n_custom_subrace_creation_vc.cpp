@@ -26,6 +26,7 @@
 #include "framework/rules/dnd_skills.h"
 #include "framework/rules/dnd_stats.h"
 #include "framework/support/text_helpers.h"
+#include "framework/support/text_lists.h"
 #include "framework/ui/cards/quorin_card_actions.h"
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "pages/kit/wrapping_list_buttons.h"

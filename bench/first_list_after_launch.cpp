@@ -366,6 +366,18 @@ void openAndGoBack(platform::ui::Window& window, MainTableVC& home) {
   printShownFrames("pop", frames, native);
 }
 
+// "d" typed and its frame drawn; gives the wall and main-thread milliseconds. The wall clock is read
+// first (a braced list is read in order): reading the thread's processor clock makes the kernel account
+// its turn, and a thread past its slice then hands the processor away, beside a busy program until a
+// tick, which the wall figure must not count.
+std::pair<double, double> typeFirstLetter(QWidget& native) {
+  const double wallStart = wallMillis();
+  const double cpuStart = threadCpuMillis();
+  if (!platform::ui::input::type("d")) fail("the search field has no focus");
+  bench::paintNow(native);
+  return {wallMillis() - wallStart, threadCpuMillis() - cpuStart};
+}
+
 // The compendium opened from the home screen's menu and its slide drawn; as soon as the list can be
 // tapped, the search field tapped, and `pauseMillis` later "d" typed. Prints the slide's frames and
 // the letter.
@@ -395,21 +407,8 @@ void slideAndType(platform::ui::Window& window, MainTableVC& home, int pauseMill
   printShownFrames("slide", frames, native);
   tapOn(window, *list->searchBar->searchTextField());
   runEventLoop(native, pauseMillis);
-  const double wallStart = wallMillis();
-  const double cpuStart = threadCpuMillis();
-  if (!platform::ui::input::type("d")) fail("the search field has no focus");
-  bench::paintNow(native);
-  std::printf("letter_ms %.3f letter_cpu_ms %.3f letter_rows %zu ", wallMillis() - wallStart,
-              threadCpuMillis() - cpuStart, list->shownCount());
-}
-
-// "d" typed and its frame drawn; gives the wall and main-thread milliseconds.
-std::pair<double, double> typeFirstLetter(QWidget& native) {
-  const double wallStart = wallMillis();
-  const double cpuStart = threadCpuMillis();
-  if (!platform::ui::input::type("d")) fail("the search field has no focus");
-  bench::paintNow(native);
-  return {wallMillis() - wallStart, threadCpuMillis() - cpuStart};
+  const auto [letter, letterCpu] = typeFirstLetter(native);
+  std::printf("letter_ms %.3f letter_cpu_ms %.3f letter_rows %zu ", letter, letterCpu, list->shownCount());
 }
 
 void plainListBeside(const CustomCreatorTableVC& list, QSize size) {
@@ -422,7 +421,9 @@ void plainListBeside(const CustomCreatorTableVC& list, QSize size) {
   const double cpuStart = threadCpuMillis();
   plain.filter.setFilterFixedString(QStringLiteral("d"));
   bench::paintNow(plain.window);
-  std::printf("plain_ms %.3f plain_cpu_ms %.3f ", wallMillis() - wallStart, threadCpuMillis() - cpuStart);
+  // The wall clock first, as for the letter.
+  const double plainMs = wallMillis() - wallStart;
+  std::printf("plain_ms %.3f plain_cpu_ms %.3f ", plainMs, threadCpuMillis() - cpuStart);
 }
 
 // What a screen reader's bridge reads of each event Qt's accessibility hands it, as AT-SPI's cache

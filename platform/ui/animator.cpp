@@ -26,6 +26,12 @@ struct Animator::Group {
 
 namespace {
 
+// A frame whose timer woke the window's thread is stepped within some microseconds of its due, and
+// a reading put off to the end of the frame's turn is taken as soon. One later was found in a turn
+// under way (a gesture's), whose short slice may be spent: asking the kernel for the program's time
+// there would hand the processor away before that turn's frame is drawn.
+constexpr std::chrono::microseconds kFreshTurn{100};
+
 struct BezierCurve {
   double x1, y1, x2, y2;
 };
@@ -191,7 +197,10 @@ void Animator::awaitFrame(FramePacing::Clock::time_point due) {
 
 void Animator::drawFrame() {
   const FramePacing::Clock::time_point woken = FramePacing::Clock::now();
-  pacing_.woke(woken, programTime_.withoutCost(woken));
+  const ProgramProcessorTime::Turn turn = woken - pacing_.due() <= kFreshTurn
+                                              ? ProgramProcessorTime::Turn::begun
+                                              : ProgramProcessorTime::Turn::underWay;
+  pacing_.woke(woken, programTime_.withoutCost(woken, turn));
   ++framesWoken_;
   inFrame_ = true;
   tick();
@@ -259,14 +268,19 @@ void Animator::frameDrawn() {
   undrawnSince_.reset();
 }
 
-// Where the window's thread was held off the processor while it drew, the program's time is asked for
-// once the frame's turn is done: asked for now, the answer would hand the processor away before the
-// frame ends. A frame woken meanwhile tells nothing of this one.
+// Where the window's thread was held off the processor while it drew, or slept since the frame woke,
+// the program's time is asked for once the frame's turn is done: asked for now, the answer would hand
+// the processor away before the frame ends. Not in a later turn either (a gesture's, begun meanwhile),
+// which the answer would hold back as well: the frame then tells nothing of what others took. A frame
+// woken meanwhile tells nothing of this one.
 void Animator::tellDrawn(FramePacing::Clock::time_point drawn) {
-  if (const std::optional<FramePacing::Clock::duration> ran = programTime_.withoutCost(drawn))
+  if (const std::optional<FramePacing::Clock::duration> ran =
+          programTime_.withoutCost(drawn, ProgramProcessorTime::Turn::underWay))
     return pacing_.drawn(drawn, ran);
   QTimer::singleShot(0, [this, drawn, frame = framesWoken_] {
-    if (frame == framesWoken_) pacing_.drawn(drawn, programTime_.readFor(drawn, FramePacing::Clock::now()));
+    if (frame != framesWoken_) return;
+    const FramePacing::Clock::time_point now = FramePacing::Clock::now();
+    pacing_.drawn(drawn, now - drawn <= kFreshTurn ? programTime_.readFor(drawn, now) : std::nullopt);
   });
 }
 

@@ -25,12 +25,13 @@ ProgramProcessorTime::Kernel ProgramProcessorTime::systemKernel() {
 
 ProgramProcessorTime::ProgramProcessorTime(Kernel kernel) : kernel_(std::move(kernel)) {}
 
-std::optional<ProgramProcessorTime::Clock::duration>
-ProgramProcessorTime::withoutCost(Clock::time_point now) {
+std::optional<ProgramProcessorTime::Clock::duration> ProgramProcessorTime::withoutCost(Clock::time_point now,
+                                                                                       Turn turn) {
   const std::optional<Turns> turns = kernel_.turns();
   lookedTurns_ = turns;
-  if (!answeredAt_ || !turns || !answeredTurns_ || turns->slept != answeredTurns_->slept)
-    return ask(now, turns);
+  if (!turns) return ask(now, turns);
+  if (!answeredAt_ || !answeredTurns_ || turns->slept != answeredTurns_->slept)
+    return turn == Turn::begun ? ask(now, turns) : std::nullopt;
   if (turns != answeredTurns_) return std::nullopt;
   answer_ += now - std::exchange(*answeredAt_, now);
   return answer_;

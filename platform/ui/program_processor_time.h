@@ -8,10 +8,12 @@
 // nothing. While the asking thread has kept the processor since it last asked, no other thread of its
 // core ran meanwhile: the program's time is the last answer and the wall time since (with threads on
 // other cores that tells less, never more). A thread that slept since begins a fresh slice on waking,
-// and asking costs it nothing. A thread only held off the processor since is given none now, and its
-// time is asked for once what it is doing is done (`readFor`).
+// and asking costs it nothing just then, not once it has worked past that slice. A thread only held
+// off the processor since, or that woke some time before, is given none now, and its time is asked for
+// once what it is doing is done (`readFor`).
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -36,9 +38,13 @@ public:
 
   explicit ProgramProcessorTime(Kernel kernel = systemKernel());
 
+  /// Where the asking thread's turn on the processor stands: begun just now, woken for what asks, at a
+  /// fresh slice; or under way, maybe past its slice, as in a long gesture or at a frame's picture.
+  enum class Turn : std::uint8_t { begun, underWay };
   /// The program's processor time at `now`, where telling it costs the asking thread nothing: reckoned
-  /// where it kept the processor since the last answer, asked for where it slept since; else none.
-  std::optional<Clock::duration> withoutCost(Clock::time_point now);
+  /// where it kept the processor since the last answer, asked for where it slept since and its turn has
+  /// just begun; else none.
+  std::optional<Clock::duration> withoutCost(Clock::time_point now, Turn turn);
   /// The program's processor time when `withoutCost` gave none at `then`, asked for now: back by the
   /// wall time since where the asking thread kept the processor since then, as no other thread of its
   /// core ran meanwhile; else as it is now, which tells no less than the program ran by then.

@@ -31,7 +31,7 @@ struct KernelTheTestTells {
 
 // One look at the program's time: the wall time since the look before, the thread's turns meanwhile
 // (slept, held off), the program's time the kernel would tell; `readFor` the look before, else
-// `withoutCost`; what it gives, and whether the kernel was asked.
+// `withoutCost`; what it gives, and whether the kernel was asked; and where the thread's turn stands.
 struct ProcessorTimeLook {
   microseconds after;
   long slept;
@@ -40,14 +40,16 @@ struct ProcessorTimeLook {
   bool readForTheOneBefore;
   std::optional<microseconds> gives;
   bool asks;
+  ProgramProcessorTime::Turn turn = ProgramProcessorTime::Turn::begun;
 };
 
-// The program's time is asked for only where that costs the asking thread nothing: the first time,
-// after it slept, or once what it was doing is done (`readFor`); while it kept the processor it is the
-// last answer and the wall time since. Held off the processor, it is given none then, and read for
-// that moment later: back by the wall time since where it kept the processor meanwhile, else as it is
-// then, never less than the program ran by the moment it is read for. Without the thread's turns,
-// it is always asked for.
+// The program's time is asked for only where that costs the asking thread nothing: the first time or
+// after it slept, where its turn has just begun, or once what it was doing is done (`readFor`); while
+// it kept the processor it is the last answer and the wall time since. Held off the processor, or slept
+// with its turn under way (a frame found in a long gesture), it is given none then, and read for that
+// moment later: back by the wall time since where it kept the processor meanwhile, else as it is then,
+// never less than the program ran by the moment it is read for. Without the thread's turns, it is
+// always asked for.
 TEST(ProgramProcessorTimeTest, TheTimeIsAskedForOnlyWhereThatCostsTheThreadNothing) {
   struct Case {
     std::string what;
@@ -56,6 +58,7 @@ TEST(ProgramProcessorTimeTest, TheTimeIsAskedForOnlyWhereThatCostsTheThreadNothi
   };
   const microseconds none{0};
   const auto us = [](int micro) { return microseconds{micro}; };
+  const ProgramProcessorTime::Turn underWay = ProgramProcessorTime::Turn::underWay;
   const std::vector<Case> cases{
       {"kept the processor since the last answer",
        true,
@@ -67,6 +70,16 @@ TEST(ProgramProcessorTimeTest, TheTimeIsAskedForOnlyWhereThatCostsTheThreadNothi
        {{none, 0, 0, us(10000), false, us(10000), true},
         {us(9000), 1, 0, us(11000), false, us(11000), true},
         {us(1500), 0, 0, us(12600), false, us(12500), false}}},
+      {"slept since the last answer, its turn under way, then kept the processor until read for",
+       true,
+       {{none, 0, 0, us(10000), false, us(10000), true},
+        {us(9000), 1, 0, us(11000), false, std::nullopt, false, underWay},
+        {us(300), 0, 0, us(11300), true, us(11000), true},
+        {us(700), 0, 0, us(12000), false, us(12000), false, underWay}}},
+      {"the first look, its turn under way",
+       true,
+       {{none, 0, 0, us(10000), false, std::nullopt, false, underWay},
+        {us(200), 0, 0, us(10200), true, us(10000), true}}},
       {"held off the processor, then kept it until read for",
        true,
        {{none, 0, 0, us(10000), false, us(10000), true},
@@ -82,7 +95,8 @@ TEST(ProgramProcessorTimeTest, TheTimeIsAskedForOnlyWhereThatCostsTheThreadNothi
       {"turns not known",
        false,
        {{none, 0, 0, us(10000), false, us(10000), true},
-        {us(2000), 0, 0, us(12500), false, us(12500), true}}},
+        {us(2000), 0, 0, us(12500), false, us(12500), true},
+        {us(1000), 0, 0, us(13500), false, us(13500), true, underWay}}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
@@ -102,7 +116,7 @@ TEST(ProgramProcessorTimeTest, TheTimeIsAskedForOnlyWhereThatCostsTheThreadNothi
       told.programTime = step.kernelTells;
       const int askedBefore = told.asked;
       const std::optional<Clock::duration> given =
-          step.readForTheOneBefore ? time.readFor(before, now) : time.withoutCost(now);
+          step.readForTheOneBefore ? time.readFor(before, now) : time.withoutCost(now, step.turn);
       EXPECT_EQ(given, step.gives ? std::optional<Clock::duration>(*step.gives) : std::nullopt);
       EXPECT_EQ(told.asked > askedBefore, step.asks);
       before = now;
@@ -119,8 +133,8 @@ TEST(ProgramProcessorTimeTest, WhereTheKernelTellsNoTimeNoneIsGivenAndTheNextLoo
                                return std::nullopt;
                              }});
   const Clock::time_point now = Clock::time_point{} + std::chrono::seconds{1};
-  EXPECT_EQ(time.withoutCost(now), std::nullopt);
-  EXPECT_EQ(time.withoutCost(now + microseconds{1000}), std::nullopt);
+  EXPECT_EQ(time.withoutCost(now, ProgramProcessorTime::Turn::begun), std::nullopt);
+  EXPECT_EQ(time.withoutCost(now + microseconds{1000}, ProgramProcessorTime::Turn::begun), std::nullopt);
   EXPECT_EQ(time.readFor(now, now + microseconds{2000}), std::nullopt);
   EXPECT_EQ(asked, 3);
 }

@@ -53,7 +53,8 @@
 // ("peak_during_entrance_MiB"); then, in the turn that ends the entrance, the process's memory, as the
 // kernel counts it ("resident_MiB", its "anonymous_MiB" and "file_MiB" parts) and as
 // the allocator does ("heap_in_use_MiB", and "heap_kept_free_MiB" freed but kept in its heaps), and
-// the pixels that fades gave back or were made ready for and still keep ("fade_pixels_kept_MiB"); and
+// the pixels that fades gave back or were made ready for and still keep ("fade_pixels_kept_MiB") and
+// those kept for texts drawn before ("text_pixels_kept_MiB"); and
 // the same a second later, the event loop waiting meanwhile, with "_a_second_later" in their names.
 // memory-broad: the same with "d" typed, a search that shows half the store.
 // letter-reader: "letter" with a screen reader reading from before the launch: the home screen read
@@ -105,6 +106,7 @@
 #include "platform/ui/testing/typing.h"
 #include "platform/ui/testing/view_finder.h"
 #include "platform/ui/text_field.h"
+#include "platform/ui/text_picture.h"
 #include "platform/ui/window.h"
 
 #include <QAccessible>
@@ -622,10 +624,11 @@ void printMemory(const std::string& when) {
   const platform::ui::FadePictureMemory& pictures = platform::ui::FadePictureMemory::shared();
   constexpr double kMebibyte = 1024.0 * 1024.0;
   std::printf("resident%s_MiB %.2f anonymous%s_MiB %.2f file%s_MiB %.2f heap_in_use%s_MiB %.2f "
-              "heap_kept_free%s_MiB %.2f fade_pixels_kept%s_MiB %.2f ",
+              "heap_kept_free%s_MiB %.2f fade_pixels_kept%s_MiB %.2f text_pixels_kept%s_MiB %.2f ",
               when.c_str(), bench::residentMiB(), when.c_str(), bench::residentMiB("RssAnon:"), when.c_str(),
               bench::residentMiB("RssFile:"), when.c_str(), heap.inUse, when.c_str(), heap.keptFree,
-              when.c_str(), static_cast<double>(pictures.unusedBytes() + pictures.readyBytes()) / kMebibyte);
+              when.c_str(), static_cast<double>(pictures.unusedBytes() + pictures.readyBytes()) / kMebibyte,
+              when.c_str(), static_cast<double>(platform::ui::keptTextPictureBytes()) / kMebibyte);
 }
 
 // Whether the card the tap presented has come in: it shows, and neither it nor its backdrop is

@@ -1789,6 +1789,18 @@ foundation::Expected<std::vector<ManagedObject*>> ObjectContext::fetchMatching(c
   return objectsByKey(entity->index, table.selectKeys + sql, values);
 }
 
+std::size_t ObjectContext::releaseCachedPages() {
+  const auto cacheBytes = [handle = database_.handle()] {
+    int used = 0;
+    int highest = 0;
+    sqlite3_db_status(handle, SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+    return used;
+  };
+  const int before = cacheBytes();
+  sqlite3_db_release_memory(database_.handle());
+  return static_cast<std::size_t>(std::max(0, before - cacheBytes()));
+}
+
 void ObjectContext::readAhead(const std::vector<FetchRequest>& requests, ReadAhead::Opener open) {
   settleSave();
   readAhead_.reset();

@@ -201,6 +201,10 @@ public:
   bool awaitRowsReadAhead(const FetchRequest& request, std::chrono::microseconds most);
   /// Drops the rows read ahead that no fetch took, and stops reading more.
   void endReadAhead() { readAhead_.reset(); }
+  /// Frees the pages its connection's page cache holds unused: after work that read much of the
+  /// file once (every object of a kind loaded), they would stay for as long as the program runs.
+  /// Gives the bytes the cache let go of.
+  std::size_t releaseCachedPages();
   /// Waits until the rows asked for by `readAhead` are read (tests: a fetch never needs to).
   void awaitReadAhead() {
     if (readAhead_) readAhead_->awaitReads();

@@ -151,6 +151,19 @@ TEST_F(ObjectContextPrefetchTest, EveryRelationshipReadsAsWhenReadOnFirstUse) {
 }
 
 // Unsaved changes: the prefetching fetches see them as every fetch does.
+// The pages a load of every object read are let go once it is done, and what is read after reads
+// the same.
+TEST_F(ObjectContextPrefetchTest, PagesLetGoAfterAWholeLoadLeaveEveryAnswerAsItWas) {
+  auto store = openLibrary(path);
+  ObjectContext& context = store->viewContext();
+  prefetchEverything(context);
+  const std::vector<std::string> answers = everyAnswer(context);
+  EXPECT_GT(context.releaseCachedPages(), 0u);
+  EXPECT_EQ(context.releaseCachedPages(), 0u) << "nothing read since";
+  // The fetches read their rows through the connection again.
+  EXPECT_EQ(everyAnswer(context), answers);
+}
+
 TEST_F(ObjectContextPrefetchTest, UnsavedChangesReadTheSame) {
   struct Case {
     const char* name;

@@ -209,19 +209,35 @@ Picture* pictureSeenBefore(PictureKey key, qint64 frame, const std::function<voi
   return &found.value();
 }
 
+qsizetype pixelsOf(const Ground& ground) {
+  return 2 * qsizetype(ground.part.width()) * ground.part.height();
+}
+
+// The first `count` grounds let go of, and no longer counted.
+void forgetGrounds(Picture& picture, std::size_t count) {
+  const auto end = picture.grounds.begin() + std::ptrdiff_t(count);
+  for (auto ground = picture.grounds.begin(); ground != end; ++ground)
+    kept().pixels -= pixelsOf(*ground);
+  picture.grounds.erase(picture.grounds.begin(), end);
+}
+
 // A ground over less than the widest part seen is not kept: a text scrolling into view is
 // clipped less at every step.
 bool keep(Picture& picture, const QRect& part) {
   if (!picture.widest.isNull() && !part.contains(picture.widest)) return false;
   if (part != picture.widest) {
-    picture.grounds.clear();
+    forgetGrounds(picture, picture.grounds.size());
     picture.widest = part;
   }
-  if (picture.grounds.size() >= kMostGrounds) picture.grounds.erase(picture.grounds.begin());
+  if (picture.grounds.size() >= kMostGrounds) forgetGrounds(picture, 1);
   return true;
 }
 
 } // namespace
+
+qsizetype keptTextPictureBytes() {
+  return kept().pixels * qsizetype(sizeof(quint32));
+}
 
 const QImage* rasterTarget(const QPainter& painter) {
   QPaintEngine* engine = painter.paintEngine();
@@ -285,8 +301,8 @@ void drawTextPicture(QPainter& painter, const QString& content, const QRectF& ar
   const QRect onTargetPart = part.translated(onTarget.topLeft());
   QImage beneath = target->copy(onTargetPart);
   paint(painter);
-  kept().pixels += 2 * qsizetype(part.width()) * part.height();
   picture.grounds.push_back({alignment, part, std::move(beneath), target->copy(onTargetPart)});
+  kept().pixels += pixelsOf(picture.grounds.back());
 }
 
 } // namespace platform::ui

@@ -18,6 +18,9 @@
 
 namespace platform::ui {
 
+/// The bytes of the pixels kept for texts, every label's.
+qsizetype keptTextPictureBytes();
+
 /// The raster image the painter draws on, where its pixels can be read; null for another device.
 const QImage* rasterTarget(const QPainter& painter);
 

@@ -238,6 +238,38 @@ TEST(TextPictureTest, ATextShownTwiceInAFrameIsDrawnTwiceThereAndKeptInTheNext) 
   }
 }
 
+// A text drawn at one place over a ground that changes at every drawing (a row fading in) keeps
+// the pixels of its last few grounds: the pixels counted against the bound of every text's grounds
+// stop growing with them.
+TEST(TextPictureTest, ThePixelsKeptForATextStopGrowingWithTheGroundsItLetsGo) {
+  const QFont bold = FontLibrary::font("Montserrat-Bold", 22).qFont();
+  const QString content = QStringLiteral("Fading 9");
+  int shade = 0;
+  const auto drawOverAnotherGround = [&] {
+    const Drawing drawing{"fading", content, bold, Qt::white, QColor(241, 90, shade++), {0.3, 0.6}};
+    const QImage drawn = painted(drawing, [&](QPainter& painter) { drawText(painter, drawing); });
+    EXPECT_EQ(painted(drawing,
+                      [&](QPainter& painter) {
+                        drawTextPicture(painter, content, kArea, drawing.font,
+                                        [&](QPainter& target) { drawText(target, drawing); });
+                      }),
+              drawn);
+  };
+  const qsizetype before = keptTextPictureBytes();
+  drawOverAnotherGround(); // noted
+  drawOverAnotherGround(); // measured and kept
+  const qsizetype oneGround = keptTextPictureBytes() - before;
+  ASSERT_GT(oneGround, 0);
+  const auto keptAfter = [&](int grounds) {
+    for (int drawing = 0; drawing < grounds; ++drawing)
+      drawOverAnotherGround();
+    return keptTextPictureBytes() - before;
+  };
+  const qsizetype afterSome = keptAfter(8);
+  EXPECT_LT(afterSome, 8 * oneGround);
+  EXPECT_EQ(keptAfter(16), afterSome);
+}
+
 TEST(TextPictureTest, TextThatTouchesNoPixelDrawsNothing) {
   const Drawing blank{"spaces",  QStringLiteral("   "), FontLibrary::font("Montserrat-Bold", 22).qFont(),
                       Qt::white, QColor(241, 90, 37),   {0.3, 0.6}};

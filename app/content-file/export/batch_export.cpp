@@ -56,7 +56,7 @@ Entity* storedOf(const Payload& payload, Entity* Payload::*entity) {
 }
 
 template <class Payload, class Entity>
-Entity* storedOf(const std::optional<Payload>& payload, Entity* Payload::*entity) {
+Entity* storedOf(const UVLObject::Payload<Payload>& payload, Entity* Payload::*entity) {
   return payload ? storedOf(*payload, entity) : nullptr;
 }
 

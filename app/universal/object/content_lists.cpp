@@ -240,8 +240,10 @@ struct AllObjectsGathering::Steps {
   }
   void appendLast() {
     appendUnnamed<&UVLObject::language>(gathered, UVLType::language, languages);
-    // Rows read ahead that the gathering did not take go now.
-    CoreDataStack::persistentContainer().viewContext().endReadAhead();
+    // Rows read ahead that the gathering did not take go now, and so do the pages it read.
+    platform::store::ObjectContext& context = CoreDataStack::persistentContainer().viewContext();
+    context.endReadAhead();
+    context.releaseCachedPages();
   }
 
   void sortByName() {

@@ -20,6 +20,7 @@
 #include "app/universal/spells/uvl_spell.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/rules/dnd_source_type.h"
+#include "platform/foundation/optional_box.h"
 #include "platform/graphics/color.h"
 
 #include <any>
@@ -74,6 +75,11 @@ public:
   /// features. None for no value, a value of another type, or a DM-screen tile kind.
   static UVLObjectPtr from(UVLType type, const std::any& payload);
 
+  /// A payload held by value, in a block of its own: an object has one payload at most, and the
+  /// lists hold one object for every content item.
+  template <class T>
+  using Payload = platform::foundation::OptionalBox<T>;
+
   /// Set at creation and never changed afterwards.
   const UVLType type;
   std::shared_ptr<UVLClass> uvlClass;
@@ -82,17 +88,17 @@ public:
   std::shared_ptr<UVLSubrace> subrace;
   std::shared_ptr<UVLSubclass> subclass;
   std::shared_ptr<UVLFeatureContainer> feature;
-  std::optional<UVLWeapon> weapon;
-  std::optional<UVLArmor> armor;
-  std::optional<UVLItem> item;
-  std::optional<UVLMagicItem> magicItem;
-  std::optional<UVLSpell> spell;
+  Payload<UVLWeapon> weapon;
+  Payload<UVLArmor> armor;
+  Payload<UVLItem> item;
+  Payload<UVLMagicItem> magicItem;
+  Payload<UVLSpell> spell;
   std::shared_ptr<UVLMonster> monster;
-  std::optional<UVLEldritchInvocation> invocation;
-  std::optional<UVLLanguage> language;
+  Payload<UVLEldritchInvocation> invocation;
+  Payload<UVLLanguage> language;
   std::shared_ptr<UVLSelectionGroup> selectionGroup;
-  std::optional<UVLDeity> deity;
-  std::optional<UVLDMScreenOption> dmScreen;
+  Payload<UVLDeity> deity;
+  Payload<UVLDMScreenOption> dmScreen;
 
   /// Filled and read by the subtitle operations; none when created.
   std::optional<std::string> cacheSubtitle;

@@ -59,7 +59,7 @@ const Wrapper* payloadOf(const std::shared_ptr<Wrapper>& payload) {
 }
 
 template <class Wrapper>
-const Wrapper* payloadOf(const std::optional<Wrapper>& payload) {
+const Wrapper* payloadOf(const UVLObject::Payload<Wrapper>& payload) {
   return payload ? &*payload : nullptr;
 }
 

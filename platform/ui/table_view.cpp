@@ -334,6 +334,8 @@ TableViewCell* TableView::takeCellLastShownAt(const std::string& identifier, Ind
 }
 
 void TableView::adopt(TableViewCell* cell) {
+  // Pooled and taken again on every reload: moved out of sight and back instead of Qt's hide and show.
+  cell->setKeepsWidgetShownWhileHidden(true);
   addSubview(cell); // owned by the table, as every cell it shows
   LayoutEngine::shared().keepInTreeWhileHidden(cell);
 }

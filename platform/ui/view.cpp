@@ -71,6 +71,9 @@ constexpr graphics::Color kDefaultTint = graphics::Color::fromRgb255(0, 122, 255
 constexpr double kMinimumHitAlpha = 0.01;
 // How much one notch of the wheel with Ctrl zooms in.
 constexpr double kWheelZoomPerNotch = 1.1;
+// Where a hidden view's widget kept shown waits: far out of any superview's area, so that Qt
+// neither paints it nor finds it under a pointer.
+constexpr int kOutOfSight = -1'000'000;
 
 // Qt places a child widget by a rectangle only: under a scale or rotation the subviews' widgets
 // cannot show where the views are.
@@ -165,11 +168,16 @@ HiddenCross hiddenUnderCaster(const QPainter& painter, const View& caster, const
   return {pixelsWithin(corner, edge), pixelsWithin(edge, corner)};
 }
 
+// Shown by Qt where it stands: not hidden, nor kept shown out of sight while hidden.
+bool shownByQt(const View& view) {
+  return !view.QWidget::isHidden() && !view.isHidden();
+}
+
 // The pixels of `view`'s look image (drawn at its bounds origin) that a subview of the same
 // superview stacked above it covers with its opaque fill: Qt paints that one later.
 HiddenCross coveredByLaterSibling(const QPainter& painter, const View& view, const QRect& image) {
   const View* superview = view.superview();
-  if (!superview || view.QWidget::isHidden() || !view.presentedTransform().isIdentity()) return {};
+  if (!superview || !shownByQt(view) || !view.presentedTransform().isIdentity()) return {};
   const std::vector<View*>& siblings = superview->subviews();
   if (std::any_of(siblings.begin(), siblings.end(),
                   [](const View* sibling) { return sibling->layer().zPosition() != 0; }))
@@ -186,8 +194,7 @@ HiddenCross coveredByLaterSibling(const QPainter& painter, const View& view, con
       QTransform::fromTranslate(bounds.minX(), bounds.minY()) * painter.transform();
   for (auto it = std::find(siblings.begin(), siblings.end(), &view); it != siblings.end(); ++it) {
     const View& sibling = **it;
-    if (&sibling == &view || sibling.QWidget::isHidden() || !sibling.presentedTransform().isIdentity())
-      continue;
+    if (&sibling == &view || !shownByQt(sibling) || !sibling.presentedTransform().isIdentity()) continue;
     const HiddenCross covered =
         hiddenUnderCaster(painter, sibling, toSuperview(sibling) * superviewToPainter, imageToPainter, image);
     if (!covered.tall.isEmpty() || !covered.wide.isEmpty()) return covered;
@@ -736,7 +743,7 @@ QTransform View::toWidget() const {
 // none do (a layout pass would otherwise place each subview's widget twice).
 void View::showGeometry(bool subviewsMoved, bool pictureChanged) {
   const QPointF offset = superview() ? superview()->subviewOffset() : QPointF(0, 0);
-  setGeometry(roundedToPixels(presentedFrame().toQt().translated(offset)));
+  setGeometry(widgetGeometry(offset));
   if (subviewsMoved) placeSubviewWidgets();
   applyClip();
   refreshOpacity();
@@ -750,7 +757,7 @@ void View::placeSubviewWidgets() {
   for (View* subview : subviews_) {
     subview->setDrawnBySuperview(!subviewsPlacedByQt);
     if (subviewsPlacedByQt) {
-      subview->setGeometry(roundedToPixels(subview->presentedFrame().toQt().translated(subviewsOffset)));
+      subview->setGeometry(subview->widgetGeometry(subviewsOffset));
       subview->refreshOpacity(); // its fill may lie off whole pixels now
     }
   }
@@ -770,8 +777,26 @@ void View::setDrawnBySuperview(bool drawn) {
 }
 
 void View::showWidget() {
-  if (parentWidget()) QWidget::setVisible(!hidden_ && !drawnBySuperview_);
+  if (widgetWaitsOutOfSight())
+    showGeometry(false, false);
+  else if (parentWidget())
+    QWidget::setVisible(!hidden_ && !drawnBySuperview_);
   refreshOpacity();
+}
+
+QRect View::widgetGeometry(QPointF superviewOffset) const {
+  QRect placed = roundedToPixels(presentedFrame().toQt().translated(superviewOffset));
+  if (widgetWaitsOutOfSight()) placed.moveTo(kOutOfSight, kOutOfSight);
+  return placed;
+}
+
+bool View::widgetWaitsOutOfSight() const {
+  return keepsWidgetShownWhileHidden_ && hidden_ && !drawnBySuperview_ && parentWidget() &&
+         !QWidget::isHidden();
+}
+
+void View::setKeepsWidgetShownWhileHidden(bool keeps) {
+  keepsWidgetShownWhileHidden_ = keeps;
 }
 
 void View::update() {
@@ -1122,8 +1147,10 @@ void View::setHidden(bool hidden) {
     endEditing();
     if (!alive) return;
   }
+  const bool waitedOutOfSight = widgetWaitsOutOfSight();
   hidden_ = hidden;
   showWidget();
+  if (waitedOutOfSight) showGeometry(false, false); // back from where it waited
   if (View* superview = this->superview()) {
     superview->update();
     superview->didChangeHiddenOfSubview(*this);

@@ -76,6 +76,11 @@ public:
   bool isHidden() const { return hidden_; }
   /// Hiding ends text editing inside, as `endEditing` does.
   void setHidden(bool hidden);
+  /// While hidden, the widget stays shown by Qt, moved far out of its superview's area, so that
+  /// showing the view again only moves it back: Qt shows and hides every widget below one, and a
+  /// table's pooled rows are hidden and shown on every reload. Everything else takes the view as
+  /// hidden: nothing of it is drawn, touched or read aloud.
+  void setKeepsWidgetShownWhileHidden(bool keeps);
   std::int64_t tag() const { return tag_; }
   void setTag(std::int64_t tag) { tag_ = tag; }
   std::optional<graphics::Color> backgroundColor() const { return backgroundColor_; }
@@ -348,6 +353,10 @@ private:
   bool drawsSubviews() const;
   void setDrawnBySuperview(bool drawn);
   void showWidget();
+  /// Hidden, with its widget kept shown out of sight (`setKeepsWidgetShownWhileHidden`).
+  bool widgetWaitsOutOfSight() const;
+  /// Where the widget stands in its superview's widget, whose subviews are offset by `superviewOffset`.
+  QRect widgetGeometry(QPointF superviewOffset) const;
   /// Whether this view's widget and those below it can be painted in the superview's paint pass:
   /// views only, shown by Qt at their rectangles, without an effect. A widget Qt takes as opaque
   /// cannot (Qt leaves its rectangle out of the superview's pass) unless `evenIfOpaque`.
@@ -419,6 +428,7 @@ private:
   double compression_[2] = {750, 750};
   double alpha_ = 1;
   bool hidden_ = false;
+  bool keepsWidgetShownWhileHidden_ = false;
   bool userInteractionEnabled_ = true;
   bool leaving_ = false;
   double leavingSince_ = 0; // on the animator's clock

@@ -197,7 +197,7 @@ TEST(ViewRepaintTest, AFadeStartingInsideAViewPaintedInPlaceIsPaintedInOnePass) 
 // Rows of names, each a label in the row's content.
 class Names : public TableViewDataSource {
 public:
-  std::int64_t numberOfRowsInSection(TableView&, std::int64_t) override { return 30; }
+  std::int64_t numberOfRowsInSection(TableView&, std::int64_t) override { return count; }
   TableViewCell* cellForRowAt(TableView& table, IndexPath indexPath) override {
     auto& cell = table.dequeue<TableViewCell>("name", indexPath);
     View& content = *cell.contentView();
@@ -205,6 +205,7 @@ public:
     static_cast<Label*>(content.subviews().front())->setText("Name " + std::to_string(indexPath.row));
     return &cell;
   }
+  int count = 30;
 };
 
 // Paint events that reach the widgets given.
@@ -303,6 +304,60 @@ TEST(ViewRepaintTest, ATappedRowOfAnOpaqueListRepaintsNoWidgetAboveTheList) {
 // A layout pass repaints only what it moves: laid out again with nothing changed, the window
 // repaints nothing (a list refilled with rows of the same shape); a view it moves repaints where it
 // was and where it is.
+// Rows a reload leaves out wait for the next one out of sight: nothing of them shows, and a tap
+// where they stood selects none. Rows a later reload takes back, at the rows they had or at others
+// after a scroll, show what a list painted afresh with those rows shows: a list painted in its own
+// pass, and one whose rows Qt paints (rounded corners).
+TEST(ViewRepaintTest, RowsAReloadLeavesOutShowNothingAndComeBackAsAFreshListShowsThem) {
+  struct Look {
+    const char* name;
+    double cornerRadius;
+    // Qt's rounded clip lays a few edge pixels apart from a fresh window's (as a tap's repaint does).
+    bool likeAFreshList;
+  };
+  struct Step {
+    const char* what;
+    int rows;
+    double wheelNotches; // turned over the list after the reload
+  };
+  const std::vector<Step> steps{
+      {"fewer rows", 3, 0},        {"none", 0, 0},
+      {"as many again", 30, 0},    {"as many, scrolled down", 30, -3},
+      {"fewer, from there", 2, 0}, {"many again, scrolled further", 30, -6},
+  };
+  for (const Look& look : {Look{"painted in its own pass", 0, true}, Look{"painted by Qt", 12, false}}) {
+    SCOPED_TRACE(look.name);
+    ListScreen screen;
+    screen.list.layer().setCornerRadius(look.cornerRadius);
+    screen.window.show();
+    const IndexPath leftOut{0, 5};
+    const Point leftOutMiddle{160, screen.list.rectForRow(leftOut).midY()};
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.what);
+      testing::KeptScreen kept(screen.window);
+      screen.names.count = step.rows;
+      screen.list.reloadData();
+      if (step.wheelNotches != 0) input::wheel(screen.list, leftOutMiddle, {0, step.wheelNotches});
+      kept.repaint();
+      EXPECT_EQ(kept.stalePixels(), 0);
+      if (step.rows <= leftOut.row) {
+        input::press(screen.list, leftOutMiddle);
+        input::release(screen.list, leftOutMiddle);
+        EXPECT_TRUE(screen.list.indexPathsForSelectedRows().empty());
+      }
+      if (!look.likeAFreshList) continue;
+      ListScreen fresh;
+      fresh.names.count = step.rows;
+      fresh.list.layer().setCornerRadius(look.cornerRadius);
+      fresh.window.show();
+      fresh.list.setContentOffset(screen.list.contentOffset());
+      fresh.window.layoutIfNeeded();
+      const testing::KeptScreen painted(fresh.window);
+      EXPECT_TRUE(shownPixels(screen.window) == shownPixels(fresh.window));
+    }
+  }
+}
+
 TEST(ViewRepaintTest, ALayoutPassRepaintsOnlyTheViewsItMoves) {
   View window{Rect(0, 0, 640, 480)};
   window.setBackgroundColor(Color::white());

@@ -414,6 +414,7 @@ void Animator::tick() {
   for (Animation& animation : ended)
     finish(animation, animation.view != nullptr);
   runDueCallbacks(time);
+  tellFrameWatchers();
   if (running_.empty() && scheduled_.empty()) timer_.stop();
 }
 
@@ -425,6 +426,28 @@ std::uint64_t Animator::schedule(double delay, std::function<void()> callback) {
 
 void Animator::cancelScheduled(std::uint64_t id) {
   std::erase_if(scheduled_, [id](const Scheduled& s) { return s.id == id; });
+}
+
+std::uint64_t Animator::watchFrames(std::function<void()> watcher) {
+  frameWatchers_.push_back({++lastFrameWatcher_, std::move(watcher)});
+  return lastFrameWatcher_;
+}
+
+void Animator::unwatchFrames(std::uint64_t id) {
+  std::erase_if(frameWatchers_, [id](const FrameWatcher& w) { return w.id == id; });
+}
+
+void Animator::tellFrameWatchers() {
+  // A watcher may watch or unwatch others.
+  std::vector<std::uint64_t> ids;
+  for (const FrameWatcher& watcher : frameWatchers_)
+    ids.push_back(watcher.id);
+  for (const std::uint64_t id : ids)
+    if (const auto found = std::ranges::find(frameWatchers_, id, &FrameWatcher::id);
+        found != frameWatchers_.end()) {
+      const std::function<void()> watcher = found->watcher;
+      watcher();
+    }
 }
 
 void Animator::runDueCallbacks(double time) {

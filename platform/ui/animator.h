@@ -105,6 +105,12 @@ public:
   /// controls it too); gives an id for `cancelScheduled`.
   std::uint64_t schedule(double delay, std::function<void()> callback);
   void cancelScheduled(std::uint64_t id);
+  /// Runs `watcher` at the end of every frame the animations step, without asking for frames: what
+  /// goes along with whatever moves costs nothing while all stands still. Gives an id for `unwatchFrames`.
+  std::uint64_t watchFrames(std::function<void()> watcher);
+  void unwatchFrames(std::uint64_t id);
+  /// Whether frames are stepped: an animation runs or a callback waits for its time.
+  bool stepsFrames() const { return !running_.empty() || !scheduled_.empty(); }
 
   /// Called by a view before it changes an animatable property.
   void willChange(View& view, AnimatedProperty property);
@@ -180,10 +186,17 @@ private:
     std::function<void()> callback;
   };
   void runDueCallbacks(double time);
+  void tellFrameWatchers();
 
   std::vector<Animation> running_;
   std::vector<Scheduled> scheduled_;
   std::uint64_t lastScheduled_ = 0;
+  struct FrameWatcher {
+    std::uint64_t id;
+    std::function<void()> watcher;
+  };
+  std::vector<FrameWatcher> frameWatchers_;
+  std::uint64_t lastFrameWatcher_ = 0;
   std::optional<std::vector<Recording>> recording_;
   AnimationClock* clock_ = nullptr;
   std::chrono::steady_clock::time_point epoch_;

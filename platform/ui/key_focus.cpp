@@ -41,10 +41,6 @@ namespace {
 constexpr double kSliderSteps = 10;
 // Where on a page control a tap turns back or on: just inside its ends.
 constexpr double kPageControlEdge = 2;
-// How long after it is placed the ring follows its control as that moves (a page turned after
-// "Jump to…" carries the page control's thumb along), in seconds: longer than a modal's exit and
-// the page's scroll together.
-constexpr double kFollowSeconds = 1.5;
 
 enum class Arrow : std::uint8_t { up, down, left, right };
 
@@ -56,17 +52,6 @@ constexpr ArrowRow kArrows[] = {{Qt::Key_Up, Arrow::up},
                                 {Qt::Key_Down, Arrow::down},
                                 {Qt::Key_Left, Arrow::left},
                                 {Qt::Key_Right, Arrow::right}};
-
-// Whether `view` or a scroll view it lies in still moves on its own (a page turning, a list gliding
-// on): a frame in which the view stood still is no end of its move then.
-bool movesOnItsOwn(const View& view) {
-  for (const View* at = &view; at != nullptr; at = at->superview())
-    if (const auto* scroll = dynamic_cast<const ScrollView*>(at);
-        scroll != nullptr &&
-        (scroll->isDecelerating() || scroll->targetContentOffset() != scroll->contentOffset()))
-      return true;
-  return false;
-}
 
 bool isForward(Arrow arrow) {
   return arrow == Arrow::down || arrow == Arrow::right;
@@ -166,6 +151,11 @@ TextField* searchFieldOf(View& window) {
 
 class FocusWatcher final : public ApplicationWatcher<FocusWatcher> {
 public:
+  FocusWatcher() = default;
+  ~FocusWatcher() override { Animator::shared().unwatchFrames(frameWatch_); }
+  FocusWatcher(const FocusWatcher&) = delete;
+  FocusWatcher& operator=(const FocusWatcher&) = delete;
+
   View* focused() const { return focused_; }
   std::optional<IndexPath> row() const { return focused_ ? row_ : std::nullopt; }
   bool showsRing() const { return ring_ && ring_->superview() != nullptr && !ring_->isHidden(); }
@@ -224,19 +214,21 @@ protected:
       childAdded(*watched, *static_cast<QChildEvent*>(event)->child());
       return false;
     }
+    // Whatever moved the focused control since (a layout, a list that glides) is drawn now: the ring
+    // goes along in the same picture.
+    if (event->type() == QEvent::UpdateRequest) {
+      if (ring_ && watched == ring_->window()) goAlong();
+      return false;
+    }
     if (!watched->isWindowType()) return false;
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
       if (ring_) ring_->setHidden(true);
       ringGoneWithItsStop_ = false;
       return false;
     }
-    // The wheel scrolls what it turns over once this filter has let it by: the ring follows then.
+    // The wheel scrolls what it turns over once this filter has let it by: the ring goes along then.
     if (event->type() == QEvent::Wheel && showsRing()) {
-      services::MainQueue::main().async([this] {
-        if (!showsRing() || !focused_) return;
-        placeRing();
-        followWhileItMoves();
-      });
+      services::MainQueue::main().async([this] { goAlong(); });
       return false;
     }
     if (event->type() != QEvent::KeyPress) return false;
@@ -245,8 +237,6 @@ protected:
     if (TextInputSession::current() != nullptr) return false;
     Window* window = shownWindowOf(*watched);
     if (window == nullptr) return false;
-    // What the key does may move the focused control (a list scrolled, a page turned).
-    follow();
     return key(*window, static_cast<const QKeyEvent&>(*event));
   }
 
@@ -603,13 +593,23 @@ private:
   void showRing() {
     if (!focused_) return;
     placeRing();
-    follow();
   }
 
   void placeRing() {
     if (!ring_) ring_ = new FocusRing;
     ringArea_ = ringArea();
     ring_->surround(*focused_->rootView(), ringArea_, focused_->tintColor());
+  }
+
+  // The ring where its control has moved: called at every frame the animations step (a page turned
+  // after "Jump to…" carries the page control's thumb along, a modal leaves) and every picture its
+  // window draws, so that it asks for no frame of its own.
+  void goAlong() {
+    if (!focused_ || !showsRing()) return;
+    if (const graphics::Rect area = ringArea(); area != ringArea_) {
+      ringArea_ = area;
+      ring_->surround(*focused_->rootView(), area, focused_->tintColor());
+    }
   }
 
   // Where the ring goes, in window coordinates: round the focused control; a row of a list, round as
@@ -622,46 +622,6 @@ private:
       if (!shown.isEmpty()) area = graphics::Rect::fromQt(shown);
     }
     return area;
-  }
-
-  // For a while after it is placed, the ring goes where its control has moved, once a frame.
-  void follow() {
-    followUntil_ = Animator::shared().now() + kFollowSeconds;
-    untilStill_ = false;
-    if (following_) return;
-    following_ = true;
-    scheduleFollowStep();
-  }
-
-  // After a turn of the wheel the ring goes with its control only while that moves (a paged view
-  // turning), also when a key's following had time left: over a list, which a notch moves at
-  // once, a frame a turn for a second and a half after each notch took the window's thread from a
-  // busy processor's share between the notches.
-  void followWhileItMoves() {
-    untilStill_ = true;
-    // From the next frame, also when a step is due later (a clock set back since, as a test's).
-    Animator::shared().cancelScheduled(followStepId_);
-    following_ = true;
-    scheduleFollowStep();
-  }
-
-  void scheduleFollowStep() {
-    followStepId_ = Animator::shared().schedule(Animator::kFrameSeconds, [this] { followStep(); });
-  }
-
-  void followStep() {
-    if (!focused_ || !showsRing() || (!untilStill_ && Animator::shared().now() > followUntil_)) {
-      following_ = false;
-      return;
-    }
-    if (const graphics::Rect area = ringArea(); area != ringArea_) {
-      ringArea_ = area;
-      ring_->surround(*focused_->rootView(), area, focused_->tintColor());
-    } else if (untilStill_ && !movesOnItsOwn(*focused_)) {
-      following_ = false;
-      return;
-    }
-    scheduleFollowStep();
   }
 
   // The list and row whose controls the focus is in.
@@ -685,13 +645,9 @@ private:
   // The wheel of a focused picker that Up and Down turn.
   std::int64_t component_ = 0;
   QPointer<FocusRing> ring_;
-  // Where the ring was put, and until when it follows its control.
+  // Where the ring was put.
   graphics::Rect ringArea_;
-  double followUntil_ = 0;
-  bool following_ = false;
-  // Following stops at the first frame the control stands still, not at `followUntil_`.
-  bool untilStill_ = false;
-  std::uint64_t followStepId_ = 0;
+  std::uint64_t frameWatch_ = Animator::shared().watchFrames([this] { goAlong(); });
   std::vector<Opened> opened_;
   std::vector<PushedFrom> pushedFrom_;
   RowHome rowHome_;

@@ -6,8 +6,8 @@
 // a list, a grid, a picker's wheels (Left and Right go from wheel to wheel), a segmented control, a
 // slider and a page control; Page Up, Page Down, Home and End scroll a list; Ctrl+F edits the
 // screen's search field; Space and Return on a wheel confirm the modal it turns in. A ring in the
-// control's tint marks the focus once a key moved it, until the pointer presses; it follows its
-// control for a moment when that moves (a page turned), and a scroll view shows the control it
+// control's tint marks the focus once a key moved it, until the pointer presses; it goes along
+// with its control whenever that moves (a page turned, a layout), and a scroll view shows the control it
 // holds once the focus is on it. A modal that a key opens takes the focus to its first stop and,
 // once it leaves, gives it back to the control that opened it. A screen pushed (or presented full
 // screen) while the ring shows takes the focus to its first control, and the screen it was pushed

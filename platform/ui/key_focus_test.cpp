@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPointer>
 #include <QWindow>
 #include <QtTest/qtestkeyboard.h>
@@ -15,12 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/animator.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/focus_ring.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/page_control.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/scroll_view_delegate.h"
 #include "platform/ui/search_bar.h"
 #include "platform/ui/segmented_control.h"
 #include "platform/ui/slider.h"
@@ -199,7 +202,7 @@ TEST_F(KeyFocusTest, TheRingGoesAlongWithAPageTheWheelTurns) {
   auto* ring = findSubview<FocusRing>(window());
   ASSERT_NE(ring, nullptr);
   const auto buttonCenter = [&] { return onThePage.convertRect(onThePage.bounds(), nullptr).center(); };
-  settle(2); // the Tab's own following over
+  settle(2); // long after the Tab
   input::wheel(paged, paged.bounds().center(), {-1, 0});
   settle(1);
   ASSERT_EQ(paged.contentOffset().x, 300) << "the wheel turned a page";
@@ -385,6 +388,73 @@ TEST_F(KeyFocusTest, AModalLeavingOverAnotherGivesTheFocusToTheOneUnder) {
   over.view->deleteLater();
   settle();
   EXPECT_EQ(KeyFocus::focused(), under.button.data()) << "once it has gone";
+}
+
+// The ring goes along with its control whatever moves it after a key, and the window steps no frames
+// for it once all stands still: a Tab that moves nothing; a modal's button, pressed by Space, that
+// turns a page (which carries the modal's opener along, as a page control's thumb) while the modal
+// leaves over its exit animation, the focus back on the opener meanwhile; a layout that moves the
+// focused button at once, long after the key, in the window's next picture.
+TEST_F(KeyFocusTest, TheRingGoesAlongWithWhatMovesItsControlAndAsksNoFrameOnceAllStandsStill) {
+  struct Carried : ScrollViewDelegate {
+    void scrollViewDidScroll(ScrollView& paged) override {
+      along->setFrame(Rect{10 + paged.contentOffset().x / 10, 60, 80, 30});
+    }
+    QPointer<Button> along;
+  };
+  const struct {
+    const char* name;
+    std::vector<int> keys;
+    double turned;
+    bool laidOutLater;
+  } cases[] = {{"a Tab onto a button", {Qt::Key_Tab, Qt::Key_Tab}, 0, false},
+               {"a modal's button that turns a page",
+                {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Space},
+                600,
+                false},
+               {"a layout long after the Tab", {Qt::Key_Tab, Qt::Key_Tab}, 0, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& paged = root().view()->add<ScrollView>(Rect{10, 520, 300, 60});
+    paged.setPagingEnabled(true);
+    paged.setContentSize({900, 60});
+    Carried carried;
+    carried.along = button;
+    paged.setDelegate(&carried);
+    Modal modal;
+    button->addTarget(this, ControlEvent::touchUpInside, [&](Control&) {
+      modal = openModal(*root().view());
+      modal.button->addTarget(this, ControlEvent::touchUpInside, [&](Control&) {
+        paged.setContentOffset({600, 0}, true);
+        modal.view->setLeaving(true);
+        Animator::shared().animate(
+            0.3, 0, {}, [&] { modal.view->setAlpha(0); },
+            [&](bool) {
+              modal.view->removeFromSuperview();
+              modal.view->deleteLater();
+            });
+      });
+    });
+    settle();
+    for (const int code : c.keys)
+      key(code);
+    settle(1);
+    ASSERT_EQ(paged.contentOffset().x, c.turned);
+    EXPECT_EQ(KeyFocus::focused(), button.data());
+    EXPECT_FALSE(Animator::shared().stepsFrames()) << "a frame a turn with nothing moving";
+    if (c.laidOutLater) {
+      button->setFrame(Rect{120, 200, 80, 30});
+      // The picture the window draws next, as the platform asks for it.
+      QEvent drawn(QEvent::UpdateRequest);
+      QApplication::sendEvent(&window().nativeWindow(), &drawn);
+    }
+    auto* ring = findSubview<FocusRing>(window());
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->frame().center(), button->convertRect(button->bounds(), nullptr).center())
+        << "round the button where it went";
+    paged.setDelegate(nullptr);
+  }
 }
 
 TEST_F(KeyFocusTest, EscapeGoesBackOneScreenWhereTheScreenShowsItsBackButton) {

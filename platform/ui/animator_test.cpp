@@ -68,6 +68,32 @@ TEST_F(AnimatorTest, ModelChangesAtOncePresentationFollowsTheClock) {
   EXPECT_FALSE(Animator::shared().isAnimating(*child));
 }
 
+// What goes along with whatever moves (the keyboard's ring) watches the frames: it is told at the end
+// of each frame stepped, once the frame's animations and callbacks have run, and asks for no frame of
+// its own; a watcher that unwatches another in its turn leaves it untold.
+TEST_F(AnimatorTest, AFrameWatcherIsToldAfterEachFrameSteppedAndAsksForNone) {
+  std::vector<double> seen;
+  bool calledBack = false;
+  std::uint64_t second = 0;
+  const std::uint64_t first = Animator::shared().watchFrames([&] {
+    seen.push_back(child->presentedFrame().minX());
+    Animator::shared().unwatchFrames(second);
+  });
+  second = Animator::shared().watchFrames([&] { ADD_FAILURE() << "unwatched in the first one's turn"; });
+  EXPECT_FALSE(Animator::shared().stepsFrames()) << "watching alone steps no frames";
+  View::animate(
+      1.0, 0, {AnimationCurve::linear}, [&] { child->setFrame(Rect(100, 0, 100, 100)); }, recorder());
+  (void)Animator::shared().schedule(0.5, [&] { calledBack = seen.empty(); });
+
+  clock.advance(0.5);
+  ASSERT_EQ(seen.size(), 1U);
+  EXPECT_NEAR(seen.front(), 50, 1e-9) << "the frame's step";
+  EXPECT_TRUE(calledBack) << "the frame's callback ran first";
+  Animator::shared().unwatchFrames(first);
+  clock.advance(0.6);
+  EXPECT_EQ(seen.size(), 1U) << "no longer watching";
+}
+
 TEST_F(AnimatorTest, CurvesShapeTheProgress) {
   struct Case {
     AnimationCurve curve;

@@ -9,22 +9,26 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 /// Turns the main queue until `done()`, one turn at a time as the event loop does (its events, then
 /// the tasks due when the turn began; what they queue waits for the next turn); gives the longest
-/// turn in milliseconds.
+/// turn in milliseconds. Between turns it sleeps while no task is due, as the loop blocks: a task
+/// due minutes later (a cache's expiry check) must not make it spin and take the processor from the
+/// work beside it, which then cuts its turns at the scheduler's ticks.
 template <class Done>
 double longestTurnUntil(Done done) {
+  platform::services::MainQueue& queue = platform::services::MainQueue::main();
   double longest = 0;
   while (!done()) {
     const auto start = std::chrono::steady_clock::now();
     QCoreApplication::processEvents();
-    platform::services::MainQueue::main().runDueTasks();
+    queue.runDueTasks();
     const std::chrono::duration<double, std::milli> turn = std::chrono::steady_clock::now() - start;
     longest = std::max(longest, turn.count());
-    if (platform::services::MainQueue::main().pendingCount() == 0)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const std::optional<double> due = queue.nextDueTime();
+    if (!due || *due > queue.now()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return longest;
 }

@@ -101,6 +101,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -2673,6 +2674,43 @@ TEST_F(ImportMenuTest, ACancelDoesNotWaitForTheFileBeingRead) {
   EXPECT_TRUE(menu_->lists.files.empty()) << "the first file's late entry is dropped";
   EXPECT_EQ(menu_->lists.errors.size(), 2U);
   EXPECT_FALSE(shows("Import Summary"));
+}
+
+// The thread that read a file has ended before the file's entry is handed to the window, so that
+// the memory the reading freed goes back to the system as that thread ends, not in the window's
+// turn that takes the entry. What the window has been handed when the reading's thread ends tells;
+// the window takes no turn from the reading's start on until then.
+TEST_F(ImportMenuTest, AFilesEntryComesBackOnceTheThreadThatReadItHasEnded) {
+  struct ThreadEnd {
+    std::atomic<long>* handedAtTheEnd = nullptr;
+    long handedBefore = 0;
+    ~ThreadEnd() {
+      if (handedAtTheEnd) *handedAtTheEnd = handed() - handedBefore;
+    }
+    static long handed() { return static_cast<long>(platform::services::MainQueue::main().pendingCount()); }
+  };
+  std::atomic<bool> released{false};
+  std::atomic<long> handedAtTheEnd{-1};
+  ImportFileReading::replaceReader([&](const ImportFileReading::Source& file) {
+    while (!released)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    thread_local ThreadEnd end;
+    end.handedAtTheEnd = &handedAtTheEnd;
+    end.handedBefore = ThreadEnd::handed();
+    return ImportFileReading::read(file);
+  });
+  const std::shared_ptr<void> plainReadingAgain(nullptr, [&released](void*) {
+    released = true;
+    ImportFileReading::replaceReader(nullptr);
+  });
+  openMenu({file("Lantern.quorin", fileOf(spellNamed("Glow")))});
+  released = true;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (handedAtTheEnd < 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(handedAtTheEnd, 0) << "the entry and the end were handed over before the reading's thread ended";
+  waitForReading();
+  EXPECT_EQ(menu_->lists.files.size(), 1U);
 }
 
 // The loader's moment before a batch's preview shows begins when the loader comes up: for a file

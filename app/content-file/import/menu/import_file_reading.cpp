@@ -7,6 +7,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -92,13 +93,29 @@ void endCancelled(State& state) {
   state.handlers.finished(true);
 }
 
+/// The file's entry, read on a thread that has ended when it comes back. The allocator returns a
+/// heap's freed pages to the system only at a later free into that heap: the reading leaves
+/// megabytes freed in its thread's heap, and the window's turn that took the entry and freed the
+/// task bringing it paid for their return (a millisecond and more for a batch of 1.6 MB, cut by
+/// the scheduler's ticks beside a busy program). A thread that ends gives them back as it ends.
+ImportMenuEntry readOnAThreadThatEnds(const State& state, std::size_t index) {
+  ImportMenuEntry entry;
+  const auto readIt = [&] { entry = state.reader(state.files[index]); };
+  try {
+    std::thread(readIt).join();
+  } catch (const std::system_error&) {
+    readIt(); // no thread to be had: read here, and the pages go back later
+  }
+  return entry;
+}
+
 void readAll(const std::shared_ptr<State>& state) {
   const std::size_t count = state->files.size();
   for (std::size_t index = 0; index < count && !state->cancelled; ++index) {
     postToMain([state, index, count] {
       if (!state->ended) state->handlers.reading(state->names[index], index + 1, count);
     });
-    ImportMenuEntry entry = state->reader(state->files[index]);
+    ImportMenuEntry entry = readOnAThreadThatEnds(*state, index);
     postToMain([state, entry = std::move(entry)]() mutable {
       if (state->ended) return; // cancelled meanwhile: its unread entry was given instead
       ++state->delivered;

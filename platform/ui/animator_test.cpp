@@ -83,7 +83,7 @@ TEST_F(AnimatorTest, AFrameWatcherIsToldAfterEachFrameSteppedAndAsksForNone) {
   EXPECT_FALSE(Animator::shared().stepsFrames()) << "watching alone steps no frames";
   View::animate(
       1.0, 0, {AnimationCurve::linear}, [&] { child->setFrame(Rect(100, 0, 100, 100)); }, recorder());
-  (void)Animator::shared().schedule(0.5, [&] { calledBack = seen.empty(); });
+  Animator::shared().schedule(0.5, [&] { calledBack = seen.empty(); });
 
   clock.advance(0.5);
   ASSERT_EQ(seen.size(), 1U);

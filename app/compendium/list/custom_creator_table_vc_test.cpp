@@ -721,7 +721,7 @@ TEST_F(CompendiumListTest, ASearchOnViewShowsObjectsItFoundWhileTheListTakesNewO
     // Each turn of the program, then each frame: what a row would show, drawn or not yet.
     for (int frame = 0; frame < 30; ++frame) {
       for (int turn = 0; turn < 10; ++turn) {
-        (void)platform::services::MainQueue::main().runDueTasks();
+        platform::services::MainQueue::main().runDueTasks();
         foundAfresh();
         for (std::size_t row = 0; row < std::min<std::size_t>(list.filteredObjects.size(), 10); ++row)
           ASSERT_TRUE(found.contains(list.filteredObjects[row].get()))

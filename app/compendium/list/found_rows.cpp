@@ -28,13 +28,17 @@ const UVLObjectPtr& FoundRows::operator[](std::size_t row) const {
   return (*list_)[row];
 }
 
-const UVLObjectList& FoundRows::list() const {
+void FoundRows::makeList() const {
   if (!list_) list_ = places_ ? objectsAt(*pool_, *places_) : UVLObjectList{};
+}
+
+const UVLObjectList& FoundRows::list() const {
+  makeList();
   return *list_;
 }
 
 void FoundRows::keepOwnObjects() {
-  (void)list();
+  makeList();
   pool_ = nullptr;
   places_.reset();
 }

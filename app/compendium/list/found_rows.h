@@ -36,6 +36,9 @@ public:
   UVLObjectList takeList();
 
 private:
+  /// Makes the rows' own list unless it is made.
+  void makeList() const;
+
   const UVLObjectList* pool_ = nullptr;
   Places places_;
   mutable std::optional<UVLObjectList> list_;

@@ -157,6 +157,40 @@ TEST(ViewRepaintTest, AViewHiddenOrChangedInsideAZoomedCanvasRepaintsItsPlace) {
   }
 }
 
+// A list sets every part of a row again each time the row is filled, most to what the part shows
+// already: that repaints nothing, and a part set to something else still repaints as it shows.
+TEST(ViewRepaintTest, APartSetAgainToWhatItShowsRepaintsNothingAndAChangeStillShows) {
+  const Color cardRed = Color::fromRgb255(195, 62, 55);
+  const Color ink = Color::fromRgb255(30, 30, 30);
+  struct Case {
+    const char* name;
+    std::function<void(Screen&, Label&)> same;
+    std::function<void(Screen&, Label&)> changed;
+  };
+  const std::vector<Case> cases{
+      {"background colour", [&](Screen& s, Label&) { s.card.setBackgroundColor(cardRed); },
+       [](Screen& s, Label&) { s.card.setBackgroundColor(Color::fromRgb255(20, 140, 60)); }},
+      {"no background colour", [](Screen&, Label& label) { label.setBackgroundColor(std::nullopt); },
+       [](Screen&, Label& label) { label.setBackgroundColor(Color::white()); }},
+      {"text colour", [&](Screen&, Label& label) { label.setTextColor(ink); },
+       [](Screen&, Label& label) { label.setTextColor(Color::fromRgb255(240, 220, 0)); }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    Label* label = nullptr;
+    Screen screen(1.0, [&](View& card) {
+      label = &card.add<Label>(Rect(60, 10, 90, 24));
+      label->setText("Orc");
+      label->setTextColor(ink);
+    });
+    each.same(screen, *label);
+    EXPECT_TRUE(screen.repaint().isEmpty());
+    each.changed(screen, *label);
+    EXPECT_TRUE(screen.repaint().intersects(Screen::place(*label))) << "where it changed";
+    EXPECT_EQ(screen.stalePixels(), 0);
+  }
+}
+
 // A fade starting below a view its superview paints in place hands that view's painting back to Qt:
 // the frame that shows it paints what changed in one pass over the window, with nothing left over.
 TEST(ViewRepaintTest, AFadeStartingInsideAViewPaintedInPlaceIsPaintedInOnePass) {

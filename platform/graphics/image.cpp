@@ -186,6 +186,11 @@ Image Image::withSpokenName(std::string_view name) const {
   return copy;
 }
 
+bool Image::isCopyOf(const Image& other) const {
+  return pixels_.cacheKey() == other.pixels_.cacheKey() && scale_ == other.scale_ && mode_ == other.mode_ &&
+         vector_ == other.vector_ && spokenName_ == other.spokenName_;
+}
+
 Image Image::tinted(const Color& tint) const {
   if (isEmpty()) return *this;
   QImage shape = pixels_.convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -74,6 +74,9 @@ public:
   /// (a word of a table).
   std::string_view spokenName() const { return spokenName_; }
   Image withSpokenName(std::string_view name) const;
+  /// Whether `other` is a copy of this image: the same pixels (not only alike), scale, rendering
+  /// mode, vector picture and spoken name. Cheap: no pixel is compared.
+  bool isCopyOf(const Image& other) const;
 
   /// The image's shape filled with `tint`: every pixel takes the tint's colour and keeps its own
   /// alpha multiplied by the tint's alpha.

@@ -1,6 +1,7 @@
 #include "platform/ui/button.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/ui/accessible_view.h"
 #include "platform/ui/animator.h"
@@ -66,11 +67,21 @@ std::optional<T> Button::lookUp(const std::map<ControlStates, T>& values) const 
   return std::nullopt;
 }
 
+namespace {
+
+// Whether `values` holds `value` for `state` already, or holds none for none.
+template <typename T, typename Same>
+bool holdsAlready(const std::map<ControlStates, T>& values, ControlStates state,
+                  const std::optional<T>& value, Same same) {
+  const auto found = values.find(state);
+  return value ? found != values.end() && same(found->second, *value) : found == values.end();
+}
+
+} // namespace
+
 void Button::setTitle(std::optional<std::string> title, ControlState state) {
   // A row set up again with its own title: nothing to measure or lay out anew.
-  if (const auto found = titles_.find(bits(state));
-      title ? found != titles_.end() && found->second == *title : found == titles_.end())
-    return;
+  if (holdsAlready(titles_, bits(state), title, std::equal_to<>())) return;
   if (title)
     titles_[bits(state)] = std::move(*title);
   else
@@ -99,6 +110,11 @@ std::optional<graphics::Color> Button::titleColor(ControlState state) const {
 }
 
 void Button::setImage(std::optional<graphics::Image> image, ControlState state) {
+  // A row set up again with its own icon, as with a title.
+  if (holdsAlready(
+          images_, bits(state), image,
+          [](const graphics::Image& held, const graphics::Image& given) { return held.isCopyOf(given); }))
+    return;
   if (image)
     images_[bits(state)] = std::move(*image);
   else

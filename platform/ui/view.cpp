@@ -486,7 +486,7 @@ QImage cornersOf(const QPainterPath& outline, const QRect& box, int corner, cons
 }
 
 // An opaque rounded outline on whole pixels, filled as rectangles but for its corners' squares,
-// which are copied from a picture of the four kept for the outline's size, radius and colour: every
+// which are copied from a picture of the four kept for the outline's radius, corners and colour: every
 // pixel outside them is wholly covered, and the rasterizer walks the whole outline at each fill (a
 // row's backer took 20 us so against 13.5). Over what is there the copy blends the very pixels the
 // fill blends, as a look's copy does. False where it cannot.
@@ -506,9 +506,10 @@ bool fillRoundedByCorners(QPainter& painter, const Layer& layer, const Rect& bou
   const QRect box = bounds.toQt().toRect();
   static auto* kept = new KeptPictures<QImage>;
   const quint64 rgba = color.rgba64();
-  const std::vector<double> key{bounds.width(),       bounds.height(),
-                                layer.cornerRadius(), double(layer.maskedCorners()),
-                                double(rgba >> 32),   double(rgba & 0xffffffffU)};
+  // A corner's square holds its arc and its two edges at the same places in any box it fits: rows
+  // of another height (a guide's and a search's) share the picture.
+  const std::vector<double> key{radius, double(layer.maskedCorners()), double(rgba >> 32),
+                                double(rgba & 0xffffffffU)};
   const QImage& corners = keptFor(*kept, key, [&] { return cornersOf(layer.outline(), box, corner, color); });
   const int middle = box.height() - 2 * corner;
   fillOnThisThread(painter, box.adjusted(corner, 0, -corner, 0), color);

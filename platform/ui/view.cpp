@@ -359,10 +359,19 @@ void fillOnThisThread(QPainter& painter, const QRect& rect, const QBrush& brush)
     painter.fillRect(QRect(rect.left(), top, rect.width(), std::min(lines, rect.bottom() + 1 - top)), brush);
 }
 
-/// The part `source` of `image` drawn with its top-left at `at`, as `QPainter::drawImage` draws it.
-void drawImageOnThisThread(QPainter& painter, QPointF at, const QImage& image, const QRect& source) {
-  if (!poolOfOneThread()) return painter.drawImage(at, image, source);
-  const int lines = linesDrawnAlone(painter);
+/// The lines a band of a picture may hold, on a painter whose pictures this thread draws; none where
+/// Qt's pool draws them.
+std::optional<int> linesOfAPictureDrawnAlone(QPainter& painter) {
+  if (!poolOfOneThread()) return std::nullopt;
+  return linesDrawnAlone(painter);
+}
+
+/// The part `source` of `image` drawn with its top-left at `at`, as `QPainter::drawImage` draws it,
+/// in bands of `alone` lines.
+void drawImageInBands(QPainter& painter, QPointF at, const QImage& image, const QRect& source,
+                      std::optional<int> alone) {
+  if (!alone) return painter.drawImage(at, image, source);
+  const int lines = *alone;
   // Bands meet pixel for pixel only where the picture lands unscaled on whole device pixels.
   const QTransform& device = painter.deviceTransform();
   const QPointF landed = device.map(at);
@@ -373,6 +382,10 @@ void drawImageOnThisThread(QPainter& painter, QPointF at, const QImage& image, c
     const QRect band(source.left(), top, source.width(), std::min(lines, source.bottom() + 1 - top));
     painter.drawImage(at + QPointF(0, top - source.top()), image, band);
   }
+}
+
+void drawImageOnThisThread(QPainter& painter, QPointF at, const QImage& image, const QRect& source) {
+  drawImageInBands(painter, at, image, source, linesOfAPictureDrawnAlone(painter));
 }
 
 void drawImageOnThisThread(QPainter& painter, QPointF at, const QImage& image) {
@@ -396,9 +409,11 @@ void drawKeptInPart(QPainter& painter, const ShadowCache::Shadow& shadow, const 
       drawImageOnThisThread(painter, part.topLeft(), image, part);
     return;
   }
+  // The pool and the pass's clip stay as they are for all the pieces.
+  const std::optional<int> lines = linesOfAPictureDrawnAlone(painter);
   for (const QRect& part : parts)
     shadow.forEachPiece(part, [&](QPoint at, const QRect& piece) {
-      drawImageOnThisThread(painter, at, shadow.image, piece);
+      drawImageInBands(painter, at, shadow.image, piece, lines);
     });
 }
 

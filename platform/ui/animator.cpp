@@ -202,6 +202,10 @@ void Animator::drawFrame() {
                                               : ProgramProcessorTime::Turn::underWay;
   pacing_.woke(woken, programTime_.withoutCost(woken, turn));
   ++framesWoken_;
+  if (const FramePacing::Clock::time_point stepped =
+          pacing_.steppedAt(woken, endingAt_ > 0 ? std::nullopt : nextEnd());
+      stepped != woken)
+    steppedAt_ = secondsAt(stepped);
   inFrame_ = true;
   tick();
   inFrame_ = false;
@@ -219,6 +223,18 @@ void Animator::drawFrame() {
 
 double Animator::secondsAt(FramePacing::Clock::time_point time) const {
   return std::chrono::duration<double>(time - epoch_).count();
+}
+
+std::optional<FramePacing::Clock::time_point> Animator::nextEnd() const {
+  std::optional<double> first;
+  for (const Animation& animation : running_) {
+    if (!animation.view || animation.options.repeat) continue;
+    const double end = animation.start + animation.duration * (animation.options.autoreverse ? 2 : 1);
+    first = std::min(first.value_or(end), end);
+  }
+  if (!first) return std::nullopt;
+  return epoch_ +
+         std::chrono::duration_cast<FramePacing::Clock::duration>(std::chrono::duration<double>(*first));
 }
 
 bool Animator::endsAnAnimationBy(double time) const {
@@ -386,7 +402,7 @@ AnimatedValue Animator::shownAt(const Animation& animation, double time) {
 }
 
 void Animator::tick() {
-  const double time = now();
+  const double time = std::exchange(steppedAt_, std::nullopt).value_or(now());
   // A frame brought forward ends what its place on the grid would have ended.
   const double ending = std::max(time, std::exchange(endingAt_, 0.0));
   std::vector<Animation> current = std::exchange(running_, {});

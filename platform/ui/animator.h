@@ -175,6 +175,8 @@ private:
   void tick();
   /// Whether a running animation that ends reaches its end by `time`, in the animator's seconds.
   bool endsAnAnimationBy(double time) const;
+  /// When the first running animation that ends reaches its end, on the real clock.
+  std::optional<FramePacing::Clock::time_point> nextEnd() const;
   double secondsAt(FramePacing::Clock::time_point time) const;
   void finish(Animation& animation, bool finished);
   static double progress(const Animation& animation, double elapsed);
@@ -208,6 +210,8 @@ private:
   /// When the frame brought forward for the animations that end in it was due on the grid: those
   /// end in it all the same.
   double endingAt_ = 0;
+  /// The time the frame under way is stepped at, where not its wake (FramePacing::steppedAt).
+  std::optional<double> steppedAt_;
   RefreshSignal* refreshSignal_ = nullptr;
   bool inFrame_ = false;
   /// Since the last frame stepped on the real clock, until a window draws it.

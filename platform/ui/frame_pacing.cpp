@@ -62,6 +62,12 @@ FramePacing::Clock::time_point FramePacing::bringLastFrameForward(Clock::time_po
   return due_;
 }
 
+FramePacing::Clock::time_point FramePacing::steppedAt(Clock::time_point woken,
+                                                      std::optional<Clock::time_point> nextEnd) const {
+  const bool heldPastAnEnd = nextEnd && due_ < *nextEnd && *nextEnd <= woken && woken - due_ <= mostRoom();
+  return !told_ && heldPastAnEnd ? due_ : woken;
+}
+
 // A frame that came sooner as one that ends an animation had that much more room than the grid's.
 // Lateness beyond the most room is longer work than pacing answers: the room only narrows then.
 // Only a need that comes again widens the room, and halfway on to the most: a busy program's turns

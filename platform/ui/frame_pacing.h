@@ -79,6 +79,12 @@ public:
   Clock::time_point bringLastFrameForward(Clock::time_point now);
   /// When the next frame is due.
   Clock::time_point due() const { return due_; }
+  /// When the frame due, woken at `woken`, is stepped, the next animation to end ending at `nextEnd`
+  /// (none brought forward for it). Where no refresh is told, a frame woken past an end that its
+  /// place on the grid does not reach, late by no more than the most room, is stepped at its place:
+  /// the end, which draws longer, comes in the next frame, brought forward with its room, not in one
+  /// that is late already. Else at `woken`.
+  Clock::time_point steppedAt(Clock::time_point woken, std::optional<Clock::time_point> nextEnd) const;
   /// Tells that the frame due woke at `when`, to be stepped, the program's threads having had the
   /// processor for `programRan` in all by then (the process's processor time), where told: untold,
   /// what another program took from the frame is reckoned from the frame before drawn to the picture.

@@ -294,6 +294,61 @@ TEST(FramePacingTest, UntoldTheRoomAnswersFramesEndedLateAndNarrowsWhenQuietAgai
   }
 }
 
+// The end of an animation on a core shared with a busy program, its frames stepped as the animator
+// steps them: each frame draws a little, the one that ends the animation longer (what it ends is
+// painted afresh). The frame before the end wakes on time; the next is held off the core by a turn
+// of the other program and wakes past the end, which its place on the grid does not reach. That
+// frame is stepped at its place: the end, drawn longer, comes in the frame after it, brought
+// forward, and no refresh shows a frame twice. A frame whose place reaches the end, one later than
+// pacing answers, and frames at the refreshes told end it where they wake.
+TEST(FramePacingTest, AFrameWokenLatePastAnEndLeavesTheEndToTheNextFrameBroughtForward) {
+  const microseconds turn{4500};
+  struct Case {
+    std::string what;
+    bool told;
+    microseconds endAfterItsPlace;
+    microseconds late;
+    bool endsWhereItWakes;
+  };
+  const std::vector<Case> cases{
+      {"woken past the end by another program's turn", false, microseconds{1500}, turn, false},
+      {"its place reaches the end", false, microseconds{0}, turn, true},
+      {"later than pacing answers", false, microseconds{1500}, 2 * turn, true},
+      {"refreshes told", true, microseconds{1500}, turn, true},
+  };
+  const microseconds drawing{900};
+  const microseconds endDrawing{2300};
+  constexpr int kLate = 4;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    FramePacing pacing(60);
+    Clock::time_point due = pacing.start(Clock::time_point{} + std::chrono::seconds{1});
+    // A busy program's turns cut into frames now and then: the room is widened as it then is.
+    (void)framesDrawn(pacing, due, 120, 0.06, {{microseconds{0}, turn}, {microseconds{0}, microseconds{0}}});
+    pacing.setRefreshesTold(test.told);
+    std::optional<Clock::time_point> end;
+    bool broughtForward = false;
+    bool ended = false;
+    std::vector<Clock::time_point> ends;
+    for (int frame = 0; !ended; ++frame) {
+      const Clock::time_point woken = due + (frame == kLate ? test.late : microseconds{150});
+      const Clock::time_point stepped = pacing.steppedAt(woken, broughtForward ? std::nullopt : end);
+      ended = end && (broughtForward || stepped >= *end);
+      if (frame == kLate) EXPECT_EQ(ended, test.endsWhereItWakes);
+      due = pacing.next(woken);
+      if (frame + 1 == kLate) end = due + test.endAfterItsPlace;
+      broughtForward = !ended && end && due >= *end;
+      if (broughtForward) due = pacing.bringLastFrameForward(woken);
+      ends.push_back(woken + (ended ? endDrawing : drawing));
+      pacing.drawn(ends.back());
+    }
+    for (int phase = 0; !test.told && !test.endsWhereItWakes && phase < kPhases; ++phase) {
+      SCOPED_TRACE("phase " + std::to_string(phase));
+      EXPECT_EQ(shownOf({pacing.refresh(), pacing.refresh() * phase / kPhases}, ends).refreshesTwice, 0);
+    }
+  }
+}
+
 // Beside a busy program whose turns cut into a frame only now and then (the window's thread keeps
 // the core between them), the room once widened holds while such frames still come: whatever the
 // screen's phase, no refresh after the second such frame shows a frame twice; quiet again, the room

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -579,8 +580,15 @@ void Label::drawText(QPainter& painter, const Rect& rect) {
       shown.contentAlignment != alignment.toInt()) {
     QString content = QString::number(color.rgba64()) + QChar(0) + QString::number(alignment.toInt());
     if (textShadowColor_) content += QChar(0) + QString::number(textShadowColor_->toQColor().rgba64());
-    for (const QString& line : lines)
-      content += QChar(0) + line;
+    // Grown once: a new row's labels make their key in the letter's frame.
+    content.reserve(content.size() + std::accumulate(lines.begin(), lines.end(), qsizetype(0),
+                                                     [](qsizetype size, const QString& line) {
+                                                       return size + 1 + line.size();
+                                                     }));
+    for (const QString& line : lines) {
+      content += QChar(0);
+      content += line;
+    }
     shownLines_->content = std::move(content);
     shownLines_->contentColor = color.rgba64();
     shownLines_->contentAlignment = alignment.toInt();

@@ -149,6 +149,7 @@ TEST(RoundedFillTest, ARoundedCardGivesThePixelsOfItsOutlineFilledOverTheGround)
   const std::vector<Change> changes{
       {"a row's backer", Rect(4, 6, 150, 52), 52.0 / 6, kAllCorners, slate},
       {"wider", Rect(4, 6, 170, 52), 52.0 / 6, kAllCorners, slate},
+      {"a pixel lower, its radius kept", Rect(4, 6, 170, 51), 52.0 / 6, kAllCorners, slate},
       {"lower", Rect(4, 6, 170, 40), 40.0 / 6, kAllCorners, slate},
       {"another colour", Rect(4, 6, 170, 40), 40.0 / 6, kAllCorners, Color(0.9, 0.5, 0.1)},
       {"a capsule", Rect(20, 10, 48, 34), 17, kAllCorners, slate},

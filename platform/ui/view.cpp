@@ -359,10 +359,19 @@ void fillOnThisThread(QPainter& painter, const QRect& rect, const QBrush& brush)
     painter.fillRect(QRect(rect.left(), top, rect.width(), std::min(lines, rect.bottom() + 1 - top)), brush);
 }
 
-/// The part `source` of `image` drawn with its top-left at `at`, as `QPainter::drawImage` draws it.
-void drawImageOnThisThread(QPainter& painter, QPointF at, const QImage& image, const QRect& source) {
-  if (!poolOfOneThread()) return painter.drawImage(at, image, source);
-  const int lines = linesDrawnAlone(painter);
+/// The lines a band of a picture may hold, on a painter whose pictures this thread draws; none where
+/// Qt's pool draws them.
+std::optional<int> linesOfAPictureDrawnAlone(QPainter& painter) {
+  if (!poolOfOneThread()) return std::nullopt;
+  return linesDrawnAlone(painter);
+}
+
+/// The part `source` of `image` drawn with its top-left at `at`, as `QPainter::drawImage` draws it,
+/// in bands of `alone` lines.
+void drawImageInBands(QPainter& painter, QPointF at, const QImage& image, const QRect& source,
+                      std::optional<int> alone) {
+  if (!alone) return painter.drawImage(at, image, source);
+  const int lines = *alone;
   // Bands meet pixel for pixel only where the picture lands unscaled on whole device pixels.
   const QTransform& device = painter.deviceTransform();
   const QPointF landed = device.map(at);
@@ -373,6 +382,10 @@ void drawImageOnThisThread(QPainter& painter, QPointF at, const QImage& image, c
     const QRect band(source.left(), top, source.width(), std::min(lines, source.bottom() + 1 - top));
     painter.drawImage(at + QPointF(0, top - source.top()), image, band);
   }
+}
+
+void drawImageOnThisThread(QPainter& painter, QPointF at, const QImage& image, const QRect& source) {
+  drawImageInBands(painter, at, image, source, linesOfAPictureDrawnAlone(painter));
 }
 
 void drawImageOnThisThread(QPainter& painter, QPointF at, const QImage& image) {
@@ -396,9 +409,11 @@ void drawKeptInPart(QPainter& painter, const ShadowCache::Shadow& shadow, const 
       drawImageOnThisThread(painter, part.topLeft(), image, part);
     return;
   }
+  // The pool and the pass's clip stay as they are for all the pieces.
+  const std::optional<int> lines = linesOfAPictureDrawnAlone(painter);
   for (const QRect& part : parts)
     shadow.forEachPiece(part, [&](QPoint at, const QRect& piece) {
-      drawImageOnThisThread(painter, at, shadow.image, piece);
+      drawImageInBands(painter, at, shadow.image, piece, lines);
     });
 }
 
@@ -486,7 +501,7 @@ QImage cornersOf(const QPainterPath& outline, const QRect& box, int corner, cons
 }
 
 // An opaque rounded outline on whole pixels, filled as rectangles but for its corners' squares,
-// which are copied from a picture of the four kept for the outline's size, radius and colour: every
+// which are copied from a picture of the four kept for the outline's radius, corners and colour: every
 // pixel outside them is wholly covered, and the rasterizer walks the whole outline at each fill (a
 // row's backer took 20 us so against 13.5). Over what is there the copy blends the very pixels the
 // fill blends, as a look's copy does. False where it cannot.
@@ -506,9 +521,10 @@ bool fillRoundedByCorners(QPainter& painter, const Layer& layer, const Rect& bou
   const QRect box = bounds.toQt().toRect();
   static auto* kept = new KeptPictures<QImage>;
   const quint64 rgba = color.rgba64();
-  const std::vector<double> key{bounds.width(),       bounds.height(),
-                                layer.cornerRadius(), double(layer.maskedCorners()),
-                                double(rgba >> 32),   double(rgba & 0xffffffffU)};
+  // A corner's square holds its arc and its two edges at the same places in any box it fits: rows
+  // of another height (a guide's and a search's) share the picture.
+  const std::vector<double> key{radius, double(layer.maskedCorners()), double(rgba >> 32),
+                                double(rgba & 0xffffffffU)};
   const QImage& corners = keptFor(*kept, key, [&] { return cornersOf(layer.outline(), box, corner, color); });
   const int middle = box.height() - 2 * corner;
   fillOnThisThread(painter, box.adjusted(corner, 0, -corner, 0), color);

@@ -74,6 +74,9 @@ public:
   /// (a word of a table).
   std::string_view spokenName() const { return spokenName_; }
   Image withSpokenName(std::string_view name) const;
+  /// This image or a copy of it: the same pixels (shared, not compared one by one), scale, look and
+  /// spoken name. An image drawn anew, or a copy changed since, is another image.
+  bool isCopyOf(const Image& other) const;
 
   /// The image's shape filled with `tint`: every pixel takes the tint's colour and keeps its own
   /// alpha multiplied by the tint's alpha.

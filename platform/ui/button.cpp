@@ -99,6 +99,10 @@ std::optional<graphics::Color> Button::titleColor(ControlState state) const {
 }
 
 void Button::setImage(std::optional<graphics::Image> image, ControlState state) {
+  // A row set up again with its own icon: nothing to measure or draw anew.
+  if (const auto found = images_.find(bits(state));
+      image ? found != images_.end() && found->second.isCopyOf(*image) : found == images_.end())
+    return;
   if (image)
     images_[bits(state)] = std::move(*image);
   else

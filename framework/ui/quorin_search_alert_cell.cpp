@@ -35,6 +35,16 @@ constexpr double kCellSubtitleSize = 12;
 constexpr double kCellBubbleTitleSize = 13;
 constexpr double kHangingPriority = 999;
 
+// Rows are set up again on every keystroke and scroll step, mostly in the colours they have: only
+// a change repaints.
+void paint(platform::ui::View& view, const Color& color) {
+  if (view.backgroundColor() != color) view.setBackgroundColor(color);
+}
+
+void ink(platform::ui::Label& label, const Color& color) {
+  if (label.textColor() != color) label.setTextColor(color);
+}
+
 } // namespace
 
 QuorinSearchAlertCell::QuorinSearchAlertCell(std::string reuseIdentifier)
@@ -118,7 +128,7 @@ void QuorinSearchAlertCell::awakeFromNib() {
 
 void QuorinSearchAlertCell::prepareForReuse() {
   TableViewCell::prepareForReuse();
-  bubble->setAlpha(1);
+  if (bubble->alpha() != 1) bubble->setAlpha(1);
   applyColors();
   set(std::nullopt);
 }
@@ -127,22 +137,36 @@ void QuorinSearchAlertCell::applyColors() {
   const bool dark = Quorin::actions().isDarkMode();
   const Color surface = dark ? kDarkSurface : kLightSurface;
   const Color text = dark ? Color::white() : Color::black();
-  backer->setBackgroundColor(surface);
-  numButton->setBackgroundColor(surface);
-  title->setTextColor(text);
-  subtitle->setTextColor(text);
+  paint(*backer, surface);
+  paint(*numButton, surface);
+  ink(*title, text);
+  ink(*subtitle, text);
   numButton->setTitleColor(text);
 }
 
 void QuorinSearchAlertCell::set(std::optional<std::int64_t> num) {
+  askedCount_ = num;
+  // One turn shows the last count asked of it; a row refilled without one, as it stands, asks nothing.
+  if (countPending_ || (!num && showsNoCount())) return;
+  countPending_ = true;
   QPointer<QuorinSearchAlertCell> self = this;
-  platform::services::MainQueue::main().async([self, num] {
+  platform::services::MainQueue::main().async([self] {
     if (!self) return;
-    self->numButton->setHidden(!num);
-    self->numButton->setTitle(num ? std::to_string(*num) : std::string());
-    self->backerTrailingConstraint->setConstant(num ? self->numButton->frame().width() + kCountMargin
-                                                    : kTrailingWithoutCount);
+    self->countPending_ = false;
+    self->showCount(self->askedCount_);
   });
+}
+
+bool QuorinSearchAlertCell::showsNoCount() const {
+  return numButton->isHidden() && numButton->currentTitle().value_or("").empty() &&
+         backerTrailingConstraint->constant() == kTrailingWithoutCount;
+}
+
+void QuorinSearchAlertCell::showCount(std::optional<std::int64_t> num) {
+  numButton->setHidden(!num);
+  numButton->setTitle(num ? std::to_string(*num) : std::string());
+  backerTrailingConstraint->setConstant(num ? numButton->frame().width() + kCountMargin
+                                            : kTrailingWithoutCount);
 }
 
 } // namespace quorin

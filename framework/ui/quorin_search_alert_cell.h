@@ -57,7 +57,12 @@ protected:
   static void buildRow(QuorinSearchAlertCell& cell, bool expanded);
 
 private:
+  bool showsNoCount() const;
+  void showCount(std::optional<std::int64_t> num);
+
   platform::ui::AppearanceObservation appearanceObserver_;
+  std::optional<std::int64_t> askedCount_;
+  bool countPending_ = false;
 };
 
 } // namespace quorin

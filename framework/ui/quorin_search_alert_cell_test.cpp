@@ -81,6 +81,37 @@ TEST_F(SearchCellFixture, ReuseClearsTheCountBeforeTheOwnerSetsTheNextOne) {
   EXPECT_DOUBLE_EQ(cell->backerTrailingConstraint->constant(), 8);
 }
 
+// A row filled again asks for its count more than once in a turn (reuse clears it, the fill sets
+// it): the turn after shows the last one asked, whatever the row showed before.
+TEST_F(SearchCellFixture, TheLastCountAskedInATurnIsTheOneShown) {
+  using Counts = std::vector<std::optional<std::int64_t>>;
+  struct Case {
+    std::optional<std::int64_t> before;
+    Counts asked;
+    std::string title; // empty: no count shown
+  };
+  const std::vector<Case> cases{
+      {std::nullopt, {3, std::nullopt}, ""},
+      {std::nullopt, {std::nullopt, 4}, "4"},
+      {2, {std::nullopt, std::nullopt}, ""},
+      {2, {std::nullopt, 2}, "2"},
+      {2, {5, 6}, "6"},
+      {std::nullopt, {std::nullopt}, ""},
+  };
+  const double room = cell->numButton->frame().width() + QuorinSearchAlertCell::kCountMargin;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title + " after " + (c.before ? std::to_string(*c.before) : "none"));
+    cell->set(c.before);
+    time.runUntilIdle();
+    for (const std::optional<std::int64_t>& count : c.asked)
+      cell->set(count);
+    time.runUntilIdle();
+    EXPECT_EQ(cell->numButton->isHidden(), c.title.empty());
+    EXPECT_EQ(cell->numButton->currentTitle().value_or(""), c.title);
+    EXPECT_DOUBLE_EQ(cell->backerTrailingConstraint->constant(), c.title.empty() ? 8 : room);
+  }
+}
+
 TEST_F(SearchCellFixture, ColoursFollowTheAppearanceWithoutAReload) {
   EXPECT_EQ(cell->backer->backgroundColor(), Color::fromRgb255(241, 242, 246));
   EXPECT_EQ(cell->title->textColor(), Color::black());

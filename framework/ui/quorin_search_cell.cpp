@@ -27,7 +27,8 @@ void QuorinSearchCell::numButtonIsHidden(bool isHidden) {
 }
 
 void QuorinSearchCell::bubbleColor(const platform::graphics::Color& color) {
-  bubble->setBackgroundColor(color);
+  // Rows of one kind share a colour: a row filled again mostly keeps its own.
+  if (bubble->backgroundColor() != color) bubble->setBackgroundColor(color);
 }
 
 void QuorinSearchCell::bubbleTitle(const std::optional<std::string>& title) {

@@ -180,15 +180,15 @@ Image Image::withRenderingMode(RenderingMode mode) const {
   return copy;
 }
 
+bool Image::isCopyOf(const Image& other) const {
+  return pixels_.cacheKey() == other.pixels_.cacheKey() && scale_ == other.scale_ && mode_ == other.mode_ &&
+         vector_ == other.vector_ && spokenName_ == other.spokenName_;
+}
+
 Image Image::withSpokenName(std::string_view name) const {
   Image copy = *this;
   copy.spokenName_ = name;
   return copy;
-}
-
-bool Image::isCopyOf(const Image& other) const {
-  return pixels_.cacheKey() == other.pixels_.cacheKey() && scale_ == other.scale_ && mode_ == other.mode_ &&
-         vector_ == other.vector_ && spokenName_ == other.spokenName_;
 }
 
 Image Image::tinted(const Color& tint) const {

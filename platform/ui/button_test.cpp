@@ -67,6 +67,52 @@ TEST(ButtonTest, OnlyATitleThatDiffersLaysTheButtonOutAgain) {
   }
 }
 
+// Likewise for images: a row sets its icon on every fill, mostly the one it has. An image whose
+// pixels were drawn anew or changed since, or that speaks another name, is another image.
+TEST(ButtonTest, OnlyAnImageThatDiffersLaysTheButtonOutAgain) {
+  const graphics::Image red = squareImage(Qt::red);
+  const graphics::Image sword = red.withSpokenName("sword");
+  QImage changed = red.pixels();
+  changed.setPixelColor(0, 0, Qt::blue);
+  struct Case {
+    const char* name;
+    std::optional<graphics::Image> image;
+    ControlState state;
+    bool laysOut;
+    QColor shownCorner;
+    std::string_view spokenName;
+  };
+  const Case cases[] = {
+      {"a copy of the same image", sword, ControlState::normal, false, Qt::red, "sword"},
+      {"the same pixels drawn anew", squareImage(Qt::red).withSpokenName("sword"), ControlState::normal, true,
+       Qt::red, "sword"},
+      {"a copy changed since", graphics::Image(changed).withSpokenName("sword"), ControlState::normal, true,
+       Qt::blue, "sword"},
+      {"the same pixels with another name", sword.withSpokenName("axe"), ControlState::normal, true, Qt::red,
+       "axe"},
+      {"another image", squareImage(Qt::green).withSpokenName("sword"), ControlState::normal, true, Qt::green,
+       "sword"},
+      {"an image for a state without one", sword, ControlState::highlighted, true, Qt::red, "sword"},
+      {"no image for a state without one", std::nullopt, ControlState::selected, false, Qt::red, "sword"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Button button(ButtonType::custom, {0, 0, 120, 40});
+    button.setImage(sword);
+    button.layoutIfNeeded();
+    ASSERT_FALSE(button.needsLayout());
+    button.setImage(c.image, c.state);
+    EXPECT_EQ(button.needsLayout(), c.laysOut);
+    ASSERT_TRUE(button.imageView()->image().has_value());
+    EXPECT_EQ(button.imageView()->image()->pixels().pixelColor(0, 0), c.shownCorner);
+    EXPECT_EQ(button.imageView()->image()->spokenName(), c.spokenName);
+  }
+  Button button(ButtonType::custom, {0, 0, 120, 40});
+  button.setImage(red);
+  button.setImage(std::nullopt);
+  EXPECT_FALSE(button.imageView()->image().has_value()) << "no image where there was one";
+}
+
 TEST(ButtonTest, TitleColoursFollowStateAndType) {
   Button custom;
   EXPECT_EQ(custom.currentTitleColor(), graphics::Color::white());

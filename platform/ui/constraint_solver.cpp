@@ -719,6 +719,7 @@ private:
     double value = 0;
   };
   mutable std::unordered_map<Variable, DefinedValue> definedValues_;
+  mutable std::vector<Variable> definedStack_; // scratch for working a defined value out
   std::uint64_t generation_ = 1;
 };
 
@@ -1411,7 +1412,14 @@ void ConstraintSolver::Tableau::materializeDependents(Variable variable) {
 
 // Worked out after the definitions it rests on, each once per generation.
 double ConstraintSolver::Tableau::definedValue(Variable variable) const {
-  std::vector<Variable> stack{variable};
+  // A layout pass reads each frame's values again and again between two changes.
+  if (const auto known = definedValues_.find(variable);
+      known != definedValues_.end() && known->second.generation == generation_)
+    return known->second.value;
+  // Only this reads values of other defined variables (`value` of an undefined one comes back
+  // at once), so the scratch is never in use twice.
+  std::vector<Variable>& stack = definedStack_;
+  stack.assign(1, variable);
   while (!stack.empty()) {
     const Variable top = stack.back();
     if (const auto known = definedValues_.find(top);

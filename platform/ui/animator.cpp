@@ -229,7 +229,7 @@ std::optional<FramePacing::Clock::time_point> Animator::nextEnd() const {
   std::optional<double> first;
   for (const Animation& animation : running_) {
     if (!animation.view || animation.options.repeat) continue;
-    const double end = animation.start + animation.duration * (animation.options.autoreverse ? 2 : 1);
+    const double end = animation.start + animation.length();
     first = std::min(first.value_or(end), end);
   }
   if (!first) return std::nullopt;
@@ -239,7 +239,7 @@ std::optional<FramePacing::Clock::time_point> Animator::nextEnd() const {
 
 bool Animator::endsAnAnimationBy(double time) const {
   return std::any_of(running_.begin(), running_.end(), [time](const Animation& animation) {
-    const double length = animation.duration * (animation.options.autoreverse ? 2 : 1);
+    const double length = animation.length();
     return animation.view && !animation.options.repeat && time - animation.start >= length;
   });
 }
@@ -396,7 +396,7 @@ double Animator::progress(const Animation& animation, double elapsed) {
 AnimatedValue Animator::shownAt(const Animation& animation, double time) {
   const double elapsed = time - animation.start;
   if (elapsed <= 0) return animation.from;
-  const double length = animation.duration * (animation.options.autoreverse ? 2 : 1);
+  const double length = animation.length();
   if (!animation.options.repeat && elapsed >= length) return animation.to;
   return interpolate(animation.from, animation.to, progress(animation, elapsed));
 }
@@ -414,7 +414,7 @@ void Animator::tick() {
       continue;
     }
     const double elapsed = time - animation.start;
-    const double length = animation.duration * (animation.options.autoreverse ? 2 : 1);
+    const double length = animation.length();
     if (!animation.options.repeat && ending - animation.start >= length) {
       animation.view->setPresentation(animation.property, std::nullopt);
       ended.push_back(std::move(animation));

@@ -154,6 +154,8 @@ private:
     AnimationOptions options;
     std::optional<Spring> spring;
     std::shared_ptr<Group> group;
+    /// How long it runs, there and back where it reverses.
+    double length() const { return duration * (options.autoreverse ? 2 : 1); }
   };
   struct Recording {
     QPointer<View> view;

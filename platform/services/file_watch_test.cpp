@@ -1,13 +1,15 @@
 #include "platform/services/file_watch.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
+
+#include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -47,13 +49,29 @@ protected:
     return called > 0;
   }
 
-  // The process's open watch descriptors; those of ended watches leave it as their closing runs.
-  static std::set<std::string> openInotifyDescriptors() {
+  // What the process's descriptor `number` tells of itself; nothing where it closed meanwhile.
+  static std::string fdinfo(const std::filesystem::path& number) {
+    try {
+      std::ifstream info(std::filesystem::path("/proc/self/fdinfo") / number);
+      return std::string(std::istreambuf_iterator<char>(info), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+      return {};
+    }
+  }
+
+  // The process's open watch descriptors that watch `folder`, told by the folder's inode in each
+  // one's fdinfo: an ended watch of an earlier test may close as this one opens and hand its number on.
+  static std::set<std::string> descriptorsWatching(const std::filesystem::path& folder) {
+    struct stat folderStat {};
+    if (::stat(folder.c_str(), &folderStat) != 0) return {};
+    std::ostringstream inode;
+    inode << "ino:" << std::hex << folderStat.st_ino << ' ';
     std::set<std::string> open;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
       std::error_code failed;
       const std::filesystem::path target = std::filesystem::read_symlink(entry.path(), failed);
-      if (!failed && target.string().find("inotify") != std::string::npos)
+      if (failed || target.string().find("inotify") == std::string::npos) continue;
+      if (fdinfo(entry.path().filename()).find(inode.str()) != std::string::npos)
         open.insert(entry.path().filename().string());
     }
     return open;
@@ -92,17 +110,15 @@ TEST_F(FileWatchTest, SeesItsFileChangeInEveryWayAndNoOtherFile) {
 }
 
 TEST_F(FileWatchTest, AnEndedWatchCallsNothingAndItsDescriptorIsClosed) {
-  const std::set<std::string> before = openInotifyDescriptors();
+  const std::filesystem::path folder = folder_.path().toStdString();
   int called = 0;
   auto watch = std::make_unique<FileWatch>(path("announcements.json"), [&] { ++called; });
   ASSERT_TRUE(watch->watching());
-  std::set<std::string> ours;
-  std::ranges::set_difference(openInotifyDescriptors(), before, std::inserter(ours, ours.end()));
-  ASSERT_EQ(ours.size(), 1u);
+  ASSERT_EQ(descriptorsWatching(folder).size(), 1u);
   std::ofstream(path("announcements.json")) << "[]";
   watch.reset();
-  processEventsUntil([&] { return !openInotifyDescriptors().contains(*ours.begin()); });
-  EXPECT_FALSE(openInotifyDescriptors().contains(*ours.begin()));
+  processEventsUntil([&] { return descriptorsWatching(folder).empty(); });
+  EXPECT_TRUE(descriptorsWatching(folder).empty());
   EXPECT_EQ(called, 0);
 }
 

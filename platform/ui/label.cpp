@@ -421,7 +421,6 @@ void Label::setFont(graphics::Font font) {
 }
 
 void Label::setTextColor(graphics::Color color) {
-  if (color == textColor_) return; // a row set up again with its own colour
   textColor_ = color;
   update();
 }

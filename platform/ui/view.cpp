@@ -1178,7 +1178,6 @@ void View::setHidden(bool hidden) {
 
 void View::setBackgroundColor(std::optional<graphics::Color> color) {
   Animator::shared().willChange(*this, AnimatedProperty::backgroundColor);
-  if (color == backgroundColor_) return; // a row set up again with its own colour
   backgroundColor_ = color;
   update();
   refreshOpacity();

@@ -158,54 +158,33 @@ TEST(ViewRepaintTest, AViewHiddenOrChangedInsideAZoomedCanvasRepaintsItsPlace) {
   }
 }
 
-// A row's parts, as a list fills them.
-struct RowParts {
-  Label& label;
-  Button& button;
-};
-
-// A list sets every part of a row again each time the row is filled, most to what the part shows
-// already: that repaints nothing, and a part set to something else still repaints as it shows.
-TEST(ViewRepaintTest, APartSetAgainToWhatItShowsRepaintsNothingAndAChangeStillShows) {
-  const Color cardRed = Color::fromRgb255(195, 62, 55);
-  const Color ink = Color::fromRgb255(30, 30, 30);
+// A list sets a row's button again each time the row is filled, most often to what it shows
+// already: that repaints nothing, and a button set to something else still repaints as it shows.
+TEST(ViewRepaintTest, AButtonSetAgainToWhatItShowsRepaintsNothingAndAChangeStillShows) {
   const graphics::Image icon = graphics::Image::filled(Color::fromRgb255(20, 60, 200));
   struct Case {
     const char* name;
-    std::function<void(Screen&, RowParts&)> same;
-    std::function<void(Screen&, RowParts&)> changed;
+    std::function<void(Button&)> same;
+    std::function<void(Button&)> changed;
   };
   const std::vector<Case> cases{
-      {"background colour", [&](Screen& s, RowParts&) { s.card.setBackgroundColor(cardRed); },
-       [](Screen& s, RowParts&) { s.card.setBackgroundColor(Color::fromRgb255(20, 140, 60)); }},
-      {"no background colour", [](Screen&, RowParts& row) { row.label.setBackgroundColor(std::nullopt); },
-       [](Screen&, RowParts& row) { row.label.setBackgroundColor(Color::white()); }},
-      {"text colour", [&](Screen&, RowParts& row) { row.label.setTextColor(ink); },
-       [](Screen&, RowParts& row) { row.label.setTextColor(Color::fromRgb255(240, 220, 0)); }},
-      {"a button's icon", [&](Screen&, RowParts& row) { row.button.setImage(icon); },
-       [](Screen&, RowParts& row) {
-         row.button.setImage(graphics::Image::filled(Color::fromRgb255(250, 160, 0)));
-       }},
-      {"a button's title", [](Screen&, RowParts& row) { row.button.setTitle("Go"); },
-       [](Screen&, RowParts& row) { row.button.setTitle("Stop"); }},
+      {"its icon", [&](Button& button) { button.setImage(icon); },
+       [](Button& button) { button.setImage(graphics::Image::filled(Color::fromRgb255(250, 160, 0))); }},
+      {"its title", [](Button& button) { button.setTitle("Go"); },
+       [](Button& button) { button.setTitle("Stop"); }},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
-    std::optional<RowParts> row;
+    Button* button = nullptr;
     Screen screen(1.0, [&](View& card) {
-      Label& label = card.add<Label>(Rect(60, 10, 90, 24));
-      label.setText("Orc");
-      label.setTextColor(ink);
-      Button& button = card.add<Button>(Rect(60, 50, 80, 40));
-      button.setImage(icon);
-      button.setTitle("Go");
-      row.emplace(RowParts{label, button});
+      button = &card.add<Button>(Rect(60, 50, 80, 40));
+      button->setImage(icon);
+      button->setTitle("Go");
     });
-    each.same(screen, *row);
+    each.same(*button);
     EXPECT_TRUE(screen.repaint().isEmpty());
-    each.changed(screen, *row);
-    EXPECT_TRUE(screen.repaint().intersects(Screen::place(row->label).united(Screen::place(row->button))))
-        << "where it changed";
+    each.changed(*button);
+    EXPECT_TRUE(screen.repaint().intersects(Screen::place(*button))) << "where it changed";
     EXPECT_EQ(screen.stalePixels(), 0);
   }
 }

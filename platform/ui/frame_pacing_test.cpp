@@ -289,7 +289,7 @@ TEST(FramePacingTest, UntoldTheRoomAnswersFramesEndedLateAndNarrowsWhenQuietAgai
       SCOPED_TRACE("phase " + std::to_string(phase));
       EXPECT_EQ(shownOf({pacing.refresh(), pacing.refresh() * phase / kPhases}, settled).refreshesTwice, 0);
     }
-    (void)framesDrawn(pacing, due, 3 * second, 0.16, {{microseconds{100}, none}});
+    framesDrawn(pacing, due, 3 * second, 0.16, {{microseconds{100}, none}});
     EXPECT_EQ(pacing.interval(), quiet);
   }
 }
@@ -324,7 +324,7 @@ TEST(FramePacingTest, AFrameWokenLatePastAnEndLeavesTheEndToTheNextFrameBroughtF
     FramePacing pacing(60);
     Clock::time_point due = pacing.start(Clock::time_point{} + std::chrono::seconds{1});
     // A busy program's turns cut into frames now and then: the room is widened as it then is.
-    (void)framesDrawn(pacing, due, 120, 0.06, {{microseconds{0}, turn}, {microseconds{0}, microseconds{0}}});
+    framesDrawn(pacing, due, 120, 0.06, {{microseconds{0}, turn}, {microseconds{0}, microseconds{0}}});
     pacing.setRefreshesTold(test.told);
     std::optional<Clock::time_point> end;
     bool broughtForward = false;
@@ -386,7 +386,7 @@ TEST(FramePacingTest, UntoldAWidenedRoomHoldsWhileFramesAreStillCutIntoNowAndThe
       SCOPED_TRACE("phase " + std::to_string(phase));
       EXPECT_EQ(shownOf({pacing.refresh(), pacing.refresh() * phase / kPhases}, settled).refreshesTwice, 0);
     }
-    (void)framesDrawn(pacing, due, 3 * second, 0.16, {{microseconds{100}, microseconds{0}}});
+    framesDrawn(pacing, due, 3 * second, 0.16, {{microseconds{100}, microseconds{0}}});
     EXPECT_EQ(pacing.interval(), quiet);
   }
 }

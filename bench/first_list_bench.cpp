@@ -40,15 +40,17 @@
 // The iteration's time is when the list was ready after the tap.
 // BM_FirstLetterWithAScreenReader, over 10,000 home-made objects, runs launches by turns without and
 // with a screen reader (first_list_after_launch's "letter" and "letter-reader"): the list ready after
-// the tap and its first letter drawn, each the median with the reader against the median without
-// ("ready_after_tap_ms_ratio", "drawn_ms_ratio"; goal: within 1.2).
+// the tap and its first letter drawn, each launch with the reader against the launch without it of
+// the same turn, the median over the turns ("ready_after_tap_ms_ratio", "drawn_ms_ratio"; goal:
+// within 1.2).
 // BM_ListWithTheKeyboardFocus, over 10,000 home-made objects, runs launches by turns without and with
 // the keyboard's focus on the list, its ring drawn ("scroll" and "scroll-focus"): the list scrolled
-// by the wheel, a notch at a time, and its first letter drawn, each median with the focus against
-// the median without ("scroll_step_ms_ratio", "scroll_slowest_ms_ratio", "drawn_ms_ratio"; goal: no
-// slower, within 1.1, what launches differ by; the steps' processor time compared as well, with no
-// goal: what the focus costs apart from the waits a busy processor adds; and, printed beside, how many
-// notches of a launch waited for the processor within their step, "scroll_steps_waited").
+// by the wheel, a notch at a time, and its first letter drawn, each launch with the focus against
+// the launch without it of the same turn, the median over the turns ("scroll_step_ms_ratio",
+// "scroll_slowest_ms_ratio", "drawn_ms_ratio"; goal: no slower, within 1.1, what launches differ by; the
+// steps' processor time compared as well, with no goal: what the focus costs apart from the waits a busy
+// processor adds; and, printed beside, how many notches of a launch waited for the processor within their
+// step, "scroll_steps_waited").
 
 #include "bench/busy_program.h"
 #include "bench/median.h"
@@ -197,24 +199,35 @@ BENCHMARK(BM_MemoryAfterASearchAndACardAfterLaunch)
     ->Unit(benchmark::kMillisecond);
 
 // Launches by turns in `without` and `with`: each figure's median as "<figure>_without" and
-// "<figure>_with", and for the figures `compared` the one against the other as "<figure>_ratio".
+// "<figure>_with", and for the figures `compared` the one against the other as "<figure>_ratio", the
+// median over the turns of each turn's launch with against its launch without. The two launches of
+// a turn run seconds apart, so a spell of the machine's that slows every launch by a third for twenty
+// seconds slows both alike; the medians of each side apart, "<figure>_ratio_of_medians", fall between
+// the quick and the slow launches when such spells take half of them.
 void launchesByTurns(benchmark::State& state, const std::string& without, const std::string& with,
                      const std::vector<std::string>& compared) {
   seededDataFolder(static_cast<int>(state.range(0)));
   std::map<std::string, std::vector<double>> figures;
+  std::map<std::string, std::vector<double>> turnRatios;
   for (auto _ : state) {
-    for (const std::string& mode : {without, with}) {
-      const std::string road = mode == with ? "_with" : "_without";
-      for (const auto& [name, value] : childFigures({mode}))
-        figures[name + road].push_back(value);
-    }
-    state.SetIterationTime(figures[compared.front() + "_with"].back() / 1000);
+    std::map<std::string, double> withoutFigures = childFigures({without});
+    std::map<std::string, double> withFigures = childFigures({with});
+    for (const auto& [name, value] : withoutFigures)
+      figures[name + "_without"].push_back(value);
+    for (const auto& [name, value] : withFigures)
+      figures[name + "_with"].push_back(value);
+    for (const std::string& figure : compared)
+      turnRatios[figure].push_back(withFigures[figure] / std::max(1e-6, withoutFigures[figure]));
+    state.SetIterationTime(withFigures[compared.front()] / 1000);
   }
   for (const auto& [name, values] : figures)
     state.counters[name] = velmora::bench::median(values);
-  for (const std::string& figure : compared)
-    state.counters[figure + "_ratio"] = velmora::bench::median(figures[figure + "_with"]) /
-                                        std::max(1e-6, velmora::bench::median(figures[figure + "_without"]));
+  for (const std::string& figure : compared) {
+    state.counters[figure + "_ratio"] = velmora::bench::median(turnRatios[figure]);
+    state.counters[figure + "_ratio_of_medians"] =
+        velmora::bench::median(figures[figure + "_with"]) /
+        std::max(1e-6, velmora::bench::median(figures[figure + "_without"]));
+  }
 }
 
 void BM_FirstLetterWithAScreenReader(benchmark::State& state) {

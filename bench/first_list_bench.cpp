@@ -203,15 +203,20 @@ BENCHMARK(BM_MemoryAfterASearchAndACardAfterLaunch)
 // median over the turns of each turn's launch with against its launch without. The two launches of
 // a turn run seconds apart, so a spell of the machine's that slows every launch by a third for twenty
 // seconds slows both alike; the medians of each side apart, "<figure>_ratio_of_medians", fall between
-// the quick and the slow launches when such spells take half of them.
+// the quick and the slow launches when such spells take half of them. Every other turn launches with
+// first, so that a machine slowing or quickening over the run leans on neither side.
 void launchesByTurns(benchmark::State& state, const std::string& without, const std::string& with,
                      const std::vector<std::string>& compared) {
   seededDataFolder(static_cast<int>(state.range(0)));
   std::map<std::string, std::vector<double>> figures;
   std::map<std::string, std::vector<double>> turnRatios;
+  bool withFirst = false;
   for (auto _ : state) {
+    std::map<std::string, double> withFigures;
+    if (withFirst) withFigures = childFigures({with});
     std::map<std::string, double> withoutFigures = childFigures({without});
-    std::map<std::string, double> withFigures = childFigures({with});
+    if (!withFirst) withFigures = childFigures({with});
+    withFirst = !withFirst;
     for (const auto& [name, value] : withoutFigures)
       figures[name + "_without"].push_back(value);
     for (const auto& [name, value] : withFigures)

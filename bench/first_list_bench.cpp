@@ -249,9 +249,11 @@ void BM_ListWithTheKeyboardFocus(benchmark::State& state) {
       state, "scroll", "scroll-focus",
       {"scroll_step_ms", "scroll_slowest_ms", "drawn_ms", "scroll_step_cpu_ms", "scroll_slowest_cpu_ms"});
 }
+// 40 turns: a launch draws its first letter once, and the turns' ratio of that one letter read 0.99-1.13
+// over fourteen runs of 16-20 turns, a spread as wide as the goal's tenth.
 BENCHMARK(BM_ListWithTheKeyboardFocus)
     ->Arg(10000)
-    ->Iterations(20)
+    ->Iterations(40)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

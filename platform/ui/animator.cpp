@@ -200,7 +200,7 @@ void Animator::drawFrame() {
   const ProgramProcessorTime::Turn turn = woken - pacing_.due() <= kFreshTurn
                                               ? ProgramProcessorTime::Turn::begun
                                               : ProgramProcessorTime::Turn::underWay;
-  pacing_.woke(woken, programTime_.withoutCost(woken, turn));
+  pacing_.woke(woken, programTime_.withoutCost(woken, turn), programTime_.threadTime());
   ++framesWoken_;
   if (const FramePacing::Clock::time_point stepped =
           pacing_.steppedAt(woken, endingAt_ > 0 ? std::nullopt : nextEnd());

@@ -94,12 +94,27 @@ void FramePacing::drawn(Clock::time_point when, std::optional<Clock::duration> p
   drawnLate_ = late;
 }
 
-// The frame woke is stepped next: `next` counts it then.
-void FramePacing::woke(Clock::time_point when, std::optional<Clock::duration> programRan) {
+// The frame woke is stepped next: `next` counts it then. The wake before was the frame before's
+// where its frame is the one stepped last.
+void FramePacing::woke(Clock::time_point when, std::optional<Clock::duration> programRan,
+                       std::optional<ProgramProcessorTime::ThreadTime> windowThread) {
+  const bool followsTheFrameBefore = wokeFrame_ == stepped_ && stepped_ > 0;
+  if (!told_ && followsTheFrameBefore && ranAtWake_ && windowAtWake_ && programRan && windowThread)
+    answerOthers(heldOffByOthers(*programRan, *windowThread));
   wokeFrame_ = stepped_ + 1;
   wokeDue_ = due_;
   wokeAt_ = when;
   ranAtWake_ = programRan;
+  windowAtWake_ = windowThread;
+}
+
+// The program's other threads may have held the window's thread off: what they ran is no other
+// program's.
+FramePacing::Clock::duration FramePacing::heldOffByOthers(Clock::duration ran,
+                                                          ProgramProcessorTime::ThreadTime window) const {
+  const Clock::duration otherThreads =
+      std::max(Clock::duration{}, (ran - *ranAtWake_) - (window.ran - windowAtWake_->ran));
+  return std::max(Clock::duration{}, window.heldOff - windowAtWake_->heldOff - otherThreads);
 }
 
 // From the wake to the picture the program's own time is known; before the wake, only what it ran
@@ -117,12 +132,14 @@ FramePacing::Clock::duration FramePacing::takenByOthers(Clock::time_point when, 
   return taken;
 }
 
-// Another program's turns come again, and the next may be longer: no second frame is waited for,
-// and the room is held, not only what the frame needed.
+// Another program's turns come again, and the next may be longer, two of them back to back where the
+// kernel hands the processor on at its ticks: no second frame is waited for, and the room is held, not
+// only what the frame needed.
 void FramePacing::answerOthers(Clock::duration taken) {
   const Clock::duration need = taken + kRoomBeyondNeed;
   if (need <= untoldRoom()) return;
-  const Clock::duration widened = (std::min(need, mostRoom()) + mostRoom()) / 2;
+  const Clock::duration widened = std::max((std::min(need, mostRoom()) + mostRoom()) / 2,
+                                           std::min(2 * taken + kRoomBeyondNeed, mostRoom()));
   seenRoom_ = std::max(seenRoom_, widened);
   needNow_ = std::max(needNow_, widened);
   sinceNeedBeyond_ = 0;

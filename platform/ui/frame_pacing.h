@@ -14,12 +14,16 @@
 // past that, and it narrows again a little a frame while the frames keep within it, never below what
 // a frame needed lately, and faster once no frame needs more than the quiet room. A frame from whose
 // wake and drawing another program took the core (the time on the wall that none of this program's
-// threads ran) widens the room at once, the first time: such turns come again and again.
+// threads ran, or the time the window's thread was held off the processor while none of the
+// program's other threads ran) widens the room at once, the first time: such turns come again and
+// again, and two back to back as often as not.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <optional>
+
+#include "platform/ui/program_processor_time.h"
 
 namespace platform::ui {
 
@@ -86,9 +90,15 @@ public:
   /// that is late already. Else at `woken`.
   Clock::time_point steppedAt(Clock::time_point woken, std::optional<Clock::time_point> nextEnd) const;
   /// Tells that the frame due woke at `when`, to be stepped, the program's threads having had the
-  /// processor for `programRan` in all by then (the process's processor time), where told: untold,
-  /// what another program took from the frame is reckoned from the frame before drawn to the picture.
-  void woke(Clock::time_point when, std::optional<Clock::duration> programRan);
+  /// processor for `programRan` in all by then (the process's processor time), and the window's thread
+  /// `windowThread`, where told: untold, what another program took from the frame is reckoned from the
+  /// frame before drawn to the picture. Told at this wake and the one of the frame before, the time the
+  /// window's thread was held off the processor between the two wakes, less what the program's other
+  /// threads ran meanwhile (as on one core: where they ran on others it tells less, never more), is
+  /// what another program took (the turn that held this wake back, or cut into the frame before); where
+  /// that and `kRoomBeyondNeed` more is over the quiet room, the room widens at once, as for a picture.
+  void woke(Clock::time_point when, std::optional<Clock::duration> programRan,
+            std::optional<ProgramProcessorTime::ThreadTime> windowThread = std::nullopt);
   /// Tells that the frame stepped last was drawn at `when` (its picture done), and, where given, the
   /// program's processor time by then. Where no refresh is told, a frame drawn later after its due
   /// than the frame before it was after its own widens the room to halfway from that lateness and
@@ -100,7 +110,8 @@ public:
   /// took from the frame is the time from its due (or the frame before drawn, if later) to `when`
   /// that none of the program's threads ran, as on one core (where they ran on others it tells less,
   /// never more): where that and `kRoomBeyondNeed` more is over the quiet room, the room widens at
-  /// once, the first time, to halfway from it to the most room, and that is held as a need.
+  /// once, the first time, to halfway from it to the most room, or to twice it and `kRoomBeyondNeed`
+  /// more where that is wider (two such turns back to back), and that is held as a need.
   void drawn(Clock::time_point when, std::optional<Clock::duration> programRan = std::nullopt);
 
 private:
@@ -114,6 +125,9 @@ private:
   void countNeed(Clock::duration need);
   /// What another program took from the frame drawn at `when`, the program's processor time `ran`.
   Clock::duration takenByOthers(Clock::time_point when, Clock::duration ran) const;
+  /// What another program took between the wake of the frame before and one at which the program's
+  /// time is `ran` and the window's thread's `window`.
+  Clock::duration heldOffByOthers(Clock::duration ran, ProgramProcessorTime::ThreadTime window) const;
   /// Widens the room at once for a frame from which another program took `taken`.
   void answerOthers(Clock::duration taken);
   /// The least room: no more than a quarter of a refresh.
@@ -148,6 +162,7 @@ private:
   Clock::time_point wokeDue_;
   Clock::time_point wokeAt_;
   std::optional<Clock::duration> ranAtWake_;
+  std::optional<ProgramProcessorTime::ThreadTime> windowAtWake_;
   std::optional<Clock::time_point> drawnAt_;
   Clock::duration ranAtDrawn_{};
 };

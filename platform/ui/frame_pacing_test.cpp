@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -393,42 +394,63 @@ TEST(FramePacingTest, UntoldAWidenedRoomHoldsWhileFramesAreStillCutIntoNowAndThe
 
 // A frame as the program's processor time tells it: how long another program held the frame's wake
 // and cut into its drawing (none of the program's threads ran meanwhile), and what the program's
-// other threads ran beside the drawing, on the same core or, `elsewhere`, on another one.
+// other threads ran beside the drawing, on the same core or, `elsewhere`, on another one; whether the
+// wake was held by the program's own other thread instead (which ran as long); and what the window's
+// thread works after the frame, before the next one.
 struct Shared {
   microseconds wakeHeld;
   microseconds drawingCut;
   microseconds threadsBeside;
   bool elsewhere = false;
+  bool heldByOwnThread = false;
+  microseconds workBetween{500};
 };
+
+// The processor time of the program and of its window's thread, and how long that thread was held
+// off the processor, as the kernel counts them.
+struct ProgramTime {
+  Clock::duration ran{};
+  ProgramProcessorTime::ThreadTime window{};
+};
+
+// What the pacing is told at each wake: the program's processor time (the window's thread held off
+// the processor before a wake is told none there), with the window's thread's time, or nothing.
+enum class AtTheWakes : std::uint8_t { programAndWindow, program, nothing };
 
 // Steps `count` frames on `pacing`'s timer, each drawing `refreshes` of a refresh, shared as `shares`
 // tells in turn (the frames the table leaves out are quiet), the window drawing each as it is stepped
-// and the program running half a millisecond of other work after each; tells the pacing the
-// program's processor time at each picture, and at each wake where `wakeTold` (the window's thread
-// held off the processor before a wake is told none there); gives the frames' ends and the interval
-// after each.
+// and working half a millisecond after each unless the share says otherwise; tells the pacing the
+// program's processor time at each picture, and at each wake what `wakes` says; gives the frames'
+// ends and the interval after each.
 struct FramesShared {
   std::vector<Clock::time_point> ends;
   std::vector<Clock::duration> intervals;
 };
-FramesShared framesShared(FramePacing& pacing, Clock::time_point& due, Clock::duration& ran, int count,
-                          double refreshes, const std::vector<Shared>& shares, bool wakeTold = true) {
-  constexpr microseconds kWorkBetween{500};
+FramesShared framesShared(FramePacing& pacing, Clock::time_point& due, ProgramTime& time, int count,
+                          double refreshes, const std::vector<Shared>& shares,
+                          AtTheWakes wakes = AtTheWakes::programAndWindow) {
   FramesShared frames;
   std::vector<Clock::time_point>& ends = frames.ends;
   for (int frame = 0; frame < count; ++frame) {
     const Shared shared =
         static_cast<std::size_t>(frame) < shares.size() ? shares[static_cast<std::size_t>(frame)] : Shared{};
-    const Clock::time_point woken = std::max(due, ends.empty() ? due : ends.back()) + shared.wakeHeld;
-    pacing.woke(woken, wakeTold ? std::optional(ran) : std::nullopt);
+    const Clock::time_point free = std::max(due, ends.empty() ? due : ends.back());
+    const Clock::time_point woken = free + shared.wakeHeld;
+    if (shared.heldByOwnThread) time.ran += shared.wakeHeld;
+    time.window.heldOff += shared.wakeHeld;
+    pacing.woke(woken, wakes == AtTheWakes::nothing ? std::nullopt : std::optional(time.ran),
+                wakes == AtTheWakes::programAndWindow ? std::optional(time.window) : std::nullopt);
     due = pacing.next(woken);
     const Clock::duration drawing = partOf(pacing.refresh(), refreshes);
     const Clock::duration besideOnCore = shared.elsewhere ? Clock::duration{} : shared.threadsBeside;
     ends.push_back(woken + drawing + shared.drawingCut + besideOnCore);
-    ran += drawing + shared.threadsBeside;
-    pacing.drawn(ends.back(), ran);
+    time.ran += drawing + shared.threadsBeside;
+    time.window.ran += drawing;
+    time.window.heldOff += shared.drawingCut + besideOnCore;
+    pacing.drawn(ends.back(), time.ran);
     frames.intervals.push_back(pacing.interval());
-    ran += kWorkBetween;
+    time.ran += shared.workBetween;
+    time.window.ran += shared.workBetween;
   }
   return frames;
 }
@@ -477,15 +499,17 @@ TEST(FramePacingTest, UntoldAFrameAnotherProgramTookPartOfWidensTheRoomAtOnce) {
       {"the program's threads run 6 ms on other cores beside each drawing", 60,
        std::vector<Shared>(60, Shared{none, none, microseconds{6000}, true}), false},
   };
-  for (const bool wakeTold : {true, false}) {
+  for (const AtTheWakes wakes : {AtTheWakes::programAndWindow, AtTheWakes::program, AtTheWakes::nothing}) {
     for (const Case& test : cases) {
-      SCOPED_TRACE(test.what + (wakeTold ? "" : ", no time told at the wakes"));
+      SCOPED_TRACE(test.what + (wakes == AtTheWakes::programAndWindow ? ""
+                                : wakes == AtTheWakes::program ? ", only the program's time told at the wakes"
+                                                               : ", no time told at the wakes"));
       FramePacing pacing(test.hertz);
       const Clock::duration quiet = pacing.interval();
       Clock::time_point due = pacing.start(Clock::time_point{} + std::chrono::seconds{1});
-      Clock::duration ran{};
+      ProgramTime time;
       const int second = static_cast<int>(test.hertz);
-      const FramesShared frames = framesShared(pacing, due, ran, second * 2, 0.14, test.shares, wakeTold);
+      const FramesShared frames = framesShared(pacing, due, time, second * 2, 0.14, test.shares, wakes);
       if (!test.widens) {
         EXPECT_EQ(*std::ranges::min_element(frames.intervals), quiet);
         continue;
@@ -500,9 +524,67 @@ TEST(FramePacingTest, UntoldAFrameAnotherProgramTookPartOfWidensTheRoomAtOnce) {
         SCOPED_TRACE("phase " + std::to_string(phase));
         EXPECT_EQ(shownOf({pacing.refresh(), pacing.refresh() * phase / kPhases}, settled).refreshesTwice, 0);
       }
-      (void)framesShared(pacing, due, ran, 4 * second, 0.14, {}, wakeTold);
+      framesShared(pacing, due, time, 4 * second, 0.14, {}, wakes);
       EXPECT_EQ(pacing.interval(), quiet);
     }
+  }
+}
+
+// A busy program's turn that holds a frame's wake while the window's thread worked between the frames
+// (a list's work after a letter, a bench's own loop) hides from the program's time, which ran as long
+// meanwhile; the window's thread's time held off the processor tells it, and the room widens at once:
+// no refresh after that frame shows a frame twice, not even where a later wake is held by two such
+// turns back to back right after a frame that woke on time. Held by the program's own thread, which
+// ran as long, the wake widens nothing. Unheld, the room narrows back to the quiet one.
+TEST(FramePacingTest, UntoldAWakeAnotherProgramHeldWhileTheWindowWorkedBetweenFramesWidensTheRoomAtOnce) {
+  struct Case {
+    std::string what;
+    std::vector<Shared> shares;
+    bool widens;
+  };
+  const microseconds none{0};
+  const microseconds working{4000};
+  const auto heldWhileWorking = [&](std::vector<std::pair<int, microseconds>> held,
+                                    bool byOwnThread = false) {
+    std::vector<Shared> shares(60, Shared{none, none, none, false, false, working});
+    for (const auto& [frame, wakeHeld] : held) {
+      shares[static_cast<std::size_t>(frame)].wakeHeld = wakeHeld;
+      shares[static_cast<std::size_t>(frame)].heldByOwnThread = byOwnThread;
+    }
+    return shares;
+  };
+  const std::vector<Case> cases{
+      {"a 4 ms turn holds a wake, later two back to back",
+       heldWhileWorking({{10, working}, {30, 2 * working}}), true},
+      {"2 ms turns hold wakes, later two back to back",
+       heldWhileWorking({{10, microseconds{2000}}, {20, microseconds{2000}}, {40, microseconds{4000}}}),
+       true},
+      {"the program's own thread holds a wake 3 ms", heldWhileWorking({{10, microseconds{3000}}}, true),
+       false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    FramePacing pacing;
+    const Clock::duration quiet = pacing.interval();
+    Clock::time_point due = pacing.start(Clock::time_point{} + std::chrono::seconds{1});
+    ProgramTime time;
+    const FramesShared frames = framesShared(pacing, due, time, 60, 0.05, test.shares);
+    const auto firstHeld = std::ranges::find_if(
+        test.shares, [](const Shared& shared) { return shared.wakeHeld > microseconds{0}; });
+    const auto held = static_cast<std::size_t>(firstHeld - test.shares.begin());
+    if (!test.widens) {
+      EXPECT_EQ(*std::ranges::min_element(frames.intervals), quiet);
+      continue;
+    }
+    EXPECT_LT(frames.intervals[held], quiet);
+    const std::vector<Clock::time_point> settled(frames.ends.begin() + static_cast<std::ptrdiff_t>(held) + 1,
+                                                 frames.ends.end());
+    for (int phase = 0; phase < kPhases; ++phase) {
+      SCOPED_TRACE("phase " + std::to_string(phase));
+      EXPECT_EQ(shownOf({pacing.refresh(), pacing.refresh() * phase / kPhases}, settled).refreshesTwice, 0);
+    }
+    framesShared(pacing, due, time, 240, 0.05, {});
+    EXPECT_EQ(pacing.interval(), quiet);
   }
 }
 

@@ -3,12 +3,30 @@
 #include <sys/resource.h>
 #include <time.h>
 
+#include <cstdio>
 #include <utility>
 
 namespace platform::ui {
 
 // The thread's own counts of leaving the processor are read without the kernel accounting its turn,
 // unlike any processor clock.
+namespace {
+
+// The scheduler's counts of the calling thread, in nanoseconds: its time on the processor, then its
+// time waiting on a run queue. Where a kernel keeps none, the file reads zeros.
+std::optional<ProgramProcessorTime::ThreadTime> threadTimeFromTheScheduler() {
+  std::FILE* counts = std::fopen("/proc/thread-self/schedstat", "re");
+  if (counts == nullptr) return std::nullopt;
+  unsigned long long ran = 0;
+  unsigned long long heldOff = 0;
+  const bool read = std::fscanf(counts, "%llu %llu", &ran, &heldOff) == 2;
+  std::fclose(counts);
+  if (!read || (ran == 0 && heldOff == 0)) return std::nullopt;
+  return ProgramProcessorTime::ThreadTime{std::chrono::nanoseconds{ran}, std::chrono::nanoseconds{heldOff}};
+}
+
+} // namespace
+
 ProgramProcessorTime::Kernel ProgramProcessorTime::systemKernel() {
   return {[]() -> std::optional<Turns> {
             rusage usage{};
@@ -20,7 +38,8 @@ ProgramProcessorTime::Kernel ProgramProcessorTime::systemKernel() {
             if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time) != 0) return std::nullopt;
             return std::chrono::duration_cast<Clock::duration>(std::chrono::seconds{time.tv_sec} +
                                                                std::chrono::nanoseconds{time.tv_nsec});
-          }};
+          },
+          threadTimeFromTheScheduler};
 }
 
 ProgramProcessorTime::ProgramProcessorTime(Kernel kernel) : kernel_(std::move(kernel)) {}
@@ -44,6 +63,10 @@ std::optional<ProgramProcessorTime::Clock::duration> ProgramProcessorTime::readF
   const std::optional<Clock::duration> ran = ask(now, turns);
   if (!ran || !keptSince) return ran;
   return *ran - (now - then);
+}
+
+std::optional<ProgramProcessorTime::ThreadTime> ProgramProcessorTime::threadTime() const {
+  return kernel_.threadTime ? kernel_.threadTime() : std::nullopt;
 }
 
 std::optional<ProgramProcessorTime::Clock::duration> ProgramProcessorTime::ask(Clock::time_point now,

@@ -28,11 +28,20 @@ public:
     long heldOff = 0;
     bool operator==(const Turns&) const = default;
   };
-  /// What the kernel tells: the asking thread's turns, which costs it nothing, and the program's
-  /// processor time; none where it cannot tell (without the turns, the time is always asked for).
+  /// The asking thread's own processor time and its time held off the processor while it could run,
+  /// as the kernel last counted them: telling them costs the thread nothing, as the turn under way is
+  /// not accounted for it (what it ran of that turn is missing, not what it was held off before).
+  struct ThreadTime {
+    Clock::duration ran{};
+    Clock::duration heldOff{};
+  };
+  /// What the kernel tells: the asking thread's turns, which costs it nothing, the program's processor
+  /// time, and the asking thread's time; none where it cannot tell (without the turns, the time is
+  /// always asked for).
   struct Kernel {
     std::function<std::optional<Turns>()> turns;
     std::function<std::optional<Clock::duration>()> programTime;
+    std::function<std::optional<ThreadTime>()> threadTime;
   };
   static Kernel systemKernel();
 
@@ -49,6 +58,8 @@ public:
   /// wall time since where the asking thread kept the processor since then, as no other thread of its
   /// core ran meanwhile; else as it is now, which tells no less than the program ran by then.
   std::optional<Clock::duration> readFor(Clock::time_point then, Clock::time_point now);
+  /// The asking thread's time, where the kernel tells it.
+  std::optional<ThreadTime> threadTime() const;
 
 private:
   std::optional<Clock::duration> ask(Clock::time_point now, std::optional<Turns> turns);

@@ -3,9 +3,12 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <time.h>
 
 namespace platform::ui {
 namespace {
@@ -25,7 +28,8 @@ struct KernelTheTestTells {
             [this]() -> std::optional<Clock::duration> {
               ++asked;
               return programTime;
-            }};
+            },
+            {}};
   }
 };
 
@@ -131,12 +135,37 @@ TEST(ProgramProcessorTimeTest, WhereTheKernelTellsNoTimeNoneIsGivenAndTheNextLoo
                              [&asked]() -> std::optional<Clock::duration> {
                                ++asked;
                                return std::nullopt;
-                             }});
+                             },
+                             {}});
   const Clock::time_point now = Clock::time_point{} + std::chrono::seconds{1};
   EXPECT_EQ(time.withoutCost(now, ProgramProcessorTime::Turn::begun), std::nullopt);
   EXPECT_EQ(time.withoutCost(now + microseconds{1000}, ProgramProcessorTime::Turn::begun), std::nullopt);
   EXPECT_EQ(time.readFor(now, now + microseconds{2000}), std::nullopt);
   EXPECT_EQ(asked, 3);
+  EXPECT_EQ(time.threadTime(), std::nullopt);
+}
+
+// The system's kernel tells the asking thread's own time: what it ran grows by its work, not by a
+// sleep, and its time held off the processor never shrinks.
+TEST(ProgramProcessorTimeTest, TheSystemTellsTheAskingThreadsOwnTime) {
+  ProgramProcessorTime time;
+  const std::optional<ProgramProcessorTime::ThreadTime> before = time.threadTime();
+  if (!before) GTEST_SKIP() << "this kernel keeps no counts of a thread's time";
+  const auto working = [] {
+    timespec start{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    for (timespec now = start; now.tv_sec * 1'000'000'000L + now.tv_nsec <
+                               start.tv_sec * 1'000'000'000L + start.tv_nsec + 20'000'000L;)
+      clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  };
+  working();
+  const std::optional<ProgramProcessorTime::ThreadTime> worked = time.threadTime();
+  std::this_thread::sleep_for(std::chrono::milliseconds{30});
+  const std::optional<ProgramProcessorTime::ThreadTime> slept = time.threadTime();
+  ASSERT_TRUE(worked && slept);
+  EXPECT_GE(worked->ran - before->ran, std::chrono::milliseconds{20});
+  EXPECT_LT(slept->ran - worked->ran, std::chrono::milliseconds{10});
+  EXPECT_GE(slept->heldOff, before->heldOff);
 }
 
 } // namespace

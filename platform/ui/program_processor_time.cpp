@@ -8,8 +8,6 @@
 
 namespace platform::ui {
 
-// The thread's own counts of leaving the processor are read without the kernel accounting its turn,
-// unlike any processor clock.
 namespace {
 
 // The scheduler's counts of the calling thread, in nanoseconds: its time on the processor, then its
@@ -27,6 +25,8 @@ std::optional<ProgramProcessorTime::ThreadTime> threadTimeFromTheScheduler() {
 
 } // namespace
 
+// The thread's own counts of leaving the processor are read without the kernel accounting its turn,
+// unlike any processor clock.
 ProgramProcessorTime::Kernel ProgramProcessorTime::systemKernel() {
   return {[]() -> std::optional<Turns> {
             rusage usage{};

@@ -16,7 +16,7 @@
 // wake and drawing another program took the core (the time on the wall that none of this program's
 // threads ran, or the time the window's thread was held off the processor while none of the
 // program's other threads ran) widens the room at once, the first time: such turns come again and
-// again, and two back to back as often as not.
+// again, now and then two back to back.
 
 #include <algorithm>
 #include <chrono>

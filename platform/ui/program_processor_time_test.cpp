@@ -1,6 +1,7 @@
 #include "platform/ui/program_processor_time.h"
 
 #include <chrono>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -145,12 +146,22 @@ TEST(ProgramProcessorTimeTest, WhereTheKernelTellsNoTimeNoneIsGivenAndTheNextLoo
   EXPECT_EQ(time.threadTime(), std::nullopt);
 }
 
-// The system's kernel tells the asking thread's own time: what it ran grows by its work, not by a
-// sleep, and its time held off the processor never shrinks.
+// Whether the kernel keeps counts of a thread's time: its file for the thread reads more than zeros.
+bool kernelCountsThreadTime() {
+  std::ifstream counts("/proc/thread-self/schedstat");
+  unsigned long long ran = 0;
+  unsigned long long heldOff = 0;
+  return static_cast<bool>(counts >> ran >> heldOff) && (ran != 0 || heldOff != 0);
+}
+
+// The system's kernel tells the asking thread's own time where it keeps counts of it, and none where
+// not: what it ran grows by its work, not by a sleep, and its time held off the processor never
+// shrinks.
 TEST(ProgramProcessorTimeTest, TheSystemTellsTheAskingThreadsOwnTime) {
   ProgramProcessorTime time;
   const std::optional<ProgramProcessorTime::ThreadTime> before = time.threadTime();
-  if (!before) GTEST_SKIP() << "this kernel keeps no counts of a thread's time";
+  ASSERT_EQ(before.has_value(), kernelCountsThreadTime());
+  if (!before) return;
   const auto working = [] {
     timespec start{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);

@@ -363,8 +363,11 @@ void BM_ImportAllMixedBatch(benchmark::State& state) {
                  kLongestTurnBarMs);
   }
 }
+// The smallest batch and the writers' anchor take a few milliseconds each, about a tick of the
+// system's scheduler: beside a busy program each lands whole, or put off by a tick or two, and the
+// median of three may pair an import put off with an anchor that was not.
+BENCHMARK(BM_ImportAllMixedBatch)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_ImportAllMixedBatch)
-    ->Arg(1000)
     ->Arg(kTenThousand)
     ->Arg(50000)
     ->Arg(kLargest)

@@ -68,7 +68,8 @@
 // system's turn for it, which no work of the step made). scroll-focus: the
 // same with Tab pressed until the keyboard's focus is on the list, its ring drawn, the search field
 // reached from there by Ctrl+F, and Tab pressed again after the letter until the focus is back on the
-// list before it is scrolled.
+// list before it is scrolled. In both the letter is typed 2 s after the list was ready and the wheel
+// first turned 1.5 s after the letter, whatever the keys took meanwhile.
 // A program of its own: each run is a first list after a launch, with nothing measured warm.
 
 #include "app/compendium/list/custom_creator_table_vc.h"
@@ -120,6 +121,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -150,6 +152,12 @@ constexpr int kGiveUpMillis = 20000;
 // A typist's pace between two keys; and how long the memory's second look waits after the first.
 constexpr int kKeyMillis = 150;
 constexpr int kSecondLookMillis = 1000;
+// When the letter is typed after the list is ready, and the wheel first turned after the letter, the
+// same with and without the keyboard's focus: the same letter draws a quarter slower 2 s after the
+// list was ready than 0.6 s after (what it last touched has left the processor's caches meanwhile),
+// and the Tabs that bring the focus to the list take 1.2 s. Both come after the longest of them.
+constexpr int kLetterAfterReadyMillis = 2000;
+constexpr int kScrollAfterLetterMillis = 1500;
 
 [[noreturn]] void fail(const char* what) {
   std::fprintf(stderr, "first_list_after_launch: %s\n", what);
@@ -522,6 +530,11 @@ void scrollTheList(QWidget& native, platform::ui::TableView& table) {
               stepsWaited(steps, cpuSteps));
 }
 
+// The event loop until `when` on the wall clock, and at least a finger's pause.
+void restUntil(QWidget& native, double when) {
+  runEventLoop(native, std::max(kFingerMillis, static_cast<int>(std::ceil(when - wallMillis()))));
+}
+
 // The compendium opened and ready; the search field edited (with `focused`, by Ctrl+F once Tab has
 // brought the focus to the list, else by a tap) and, after a finger's pause, "d" typed and drawn; then
 // the rows it found scrolled by the wheel (with `focused`, once Tab has brought the focus back to the
@@ -529,17 +542,20 @@ void scrollTheList(QWidget& native, platform::ui::TableView& table) {
 void typeAndScroll(platform::ui::Window& window, MainTableVC& home, bool focused) {
   QWidget& native = window.nativeWindow();
   CustomCreatorTableVC& list = openCompendiumAndWait(window, home);
+  const double ready = wallMillis();
   if (focused) {
     tabToTheList(window, list);
     pressKey(window, Qt::Key_F, Qt::ControlModifier);
   } else {
     tapOn(window, *list.searchBar->searchTextField());
   }
-  runEventLoop(native, kFingerMillis);
+  restUntil(native, ready + kLetterAfterReadyMillis);
   const auto [drawn, drawnCpu] = typeFirstLetter(native);
   std::printf("drawn_ms %.3f drawn_cpu_ms %.3f ", drawn, drawnCpu);
+  const double typed = wallMillis();
   runEventLoop(native, kFingerMillis);
   if (focused) tabToTheList(window, list);
+  restUntil(native, typed + kScrollAfterLetterMillis);
   scrollTheList(native, *list.tableView);
 }
 

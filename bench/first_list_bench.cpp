@@ -46,7 +46,8 @@
 // BM_ListWithTheKeyboardFocus, over 10,000 home-made objects, runs launches by turns without and with
 // the keyboard's focus on the list, its ring drawn ("scroll" and "scroll-focus"): the list scrolled
 // by the wheel, a notch at a time, and its first letter drawn, each launch with the focus against
-// the launch without it of the same turn, the median over the turns ("scroll_step_ms_ratio",
+// the launch without it of the same turn, each typing and scrolling at the same moments after the list
+// was ready, the median over the turns ("scroll_step_ms_ratio",
 // "scroll_slowest_ms_ratio", "drawn_ms_ratio"; goal: no slower, within 1.1, what launches differ by; the
 // steps' processor time compared as well, with no goal: what the focus costs apart from the waits a busy
 // processor adds; and, printed beside, how many notches of a launch waited for the processor within their

@@ -36,9 +36,10 @@ FramePacing::Clock::duration FramePacing::interval() const {
 }
 
 // A run's first frame follows no frame of its own run: the lateness of the last one drawn before
-// says nothing of it.
+// says nothing of it. Untold, it comes sooner by the least room: the turn that began the run draws
+// its picture after it began it, and the first frame paints afresh what the run moves.
 FramePacing::Clock::time_point FramePacing::start(Clock::time_point now) {
-  due_ = now + interval();
+  due_ = now + interval() - (told_ ? Clock::duration{} : untoldRoom());
   ++stepped_;
   sooner_ = {};
   return due_;

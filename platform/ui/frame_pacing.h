@@ -70,7 +70,9 @@ public:
   /// than half a refresh.
   Clock::duration room() const;
 
-  /// The first frame of a run of frames, an interval from `now`.
+  /// The first frame of a run of frames: a refresh from `now` where refreshes are told; else an
+  /// interval, less the least room, as the turn that began the run draws its picture after `now` and
+  /// the first frame paints afresh what the run moves.
   Clock::time_point start(Clock::time_point now);
   /// The frame after the one stepped at `now`. Where refreshes are told, the refresh after the one
   /// that stepped it; else the next on the grid, and a frame late by a whole interval or more begins

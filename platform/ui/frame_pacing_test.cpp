@@ -97,7 +97,7 @@ TEST(FramePacingTest, FramesKeepToTheirGridUnlessOneIsAWholeIntervalLate) {
         SCOPED_TRACE(std::string(told ? "told, " : "untold, ") + std::to_string(hertz) + " Hz, " + test.what);
         const Clock::time_point begun{};
         const Clock::time_point first = pacing.start(begun);
-        EXPECT_EQ(first, begun + interval);
+        EXPECT_EQ(first, begun + interval - (told ? Clock::duration{} : pacing.room()));
         const Clock::time_point stepped = first + test.steppedAfterDue;
         const Clock::time_point next = pacing.next(stepped);
         EXPECT_EQ(next, stepped + (told ? pacing.refresh() : test.nextAfterStepped));
@@ -175,6 +175,36 @@ TEST(FramePacingTest, UntoldNoRefreshAtAnyPhaseShowsAFrameTwice) {
       EXPECT_EQ(shown.refreshesTwice, 0);
       EXPECT_LE(shown.framesUnshown, static_cast<int>(ends.size()) / 4);
     }
+  }
+}
+
+// A run begins within a turn that then draws its own picture (a list pushed, drawn where its slide
+// begins), and the run's first frame paints afresh what it moves: as measured over 100,000 objects,
+// the picture ends 2.2 ms after the run began and the first frame draws 3 ms where those after it draw
+// 0.8, its wake held 0.9 ms now and then by the program's other threads. Where no refresh is told the
+// first frame comes sooner by the least room, so that whatever the phase no refresh from that picture
+// on shows a frame twice; where refreshes are told it waits for one.
+TEST(FramePacingTest, ARunsFirstFrameComesSoonerAfterThePictureOfTheTurnThatBeganIt) {
+  constexpr int kFrames = 20;
+  for (const double hertz : kRefreshRates) {
+    FramePacing pacing(hertz);
+    const Clock::duration refresh = pacing.refresh();
+    const Clock::time_point begun = Clock::time_point{} + std::chrono::seconds{1};
+    const Clock::time_point due = pacing.start(begun);
+    EXPECT_EQ(due, begun + refresh - 2 * pacing.room()) << hertz << " Hz";
+    std::vector<Clock::time_point> ends{begun + partOf(refresh, 0.13)};
+    Clock::time_point next = due;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      const Clock::time_point stepped = next + (frame == 0 ? partOf(refresh, 0.055) : microseconds{50});
+      ends.push_back(stepped + partOf(refresh, frame == 0 ? 0.18 : 0.05));
+      next = pacing.next(stepped);
+    }
+    for (int phase = 0; phase < kPhases; ++phase) {
+      SCOPED_TRACE(std::to_string(hertz) + " Hz, phase " + std::to_string(phase));
+      EXPECT_EQ(shownOf({refresh, refresh * phase / kPhases}, ends).refreshesTwice, 0);
+    }
+    pacing.setRefreshesTold(true);
+    EXPECT_EQ(pacing.start(begun), begun + refresh) << hertz << " Hz, told";
   }
 }
 
